@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace kremnedol {
+
+enum class Modality { Modal, Modeless };
+
+// Opens and closes windows by their window names ("TForm20"). Models ask it; they never build views.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    virtual void show(std::string_view window, Modality modality) = 0;
+    virtual void close(std::string_view window) = 0;
+};
+
+// Ends the program. quit() needs no confirmation; the program exits once the current handler returns.
+class Application {
+public:
+    virtual ~Application() = default;
+    virtual void quit() = 0;
+};
+
+}  // namespace kremnedol

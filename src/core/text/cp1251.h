@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kremnedol {
+
+// The game keeps text as UTF-8 and speaks Windows-1251 only at file edges.
+// A byte the code page leaves undefined (0x98) reads as '?'; a character the code page lacks,
+// or broken UTF-8, is written as '?'. Nothing here throws.
+std::string cp1251ToUtf8(std::string_view bytes);
+std::string utf8ToCp1251(std::string_view text);
+
+}  // namespace kremnedol
