@@ -1,0 +1,78 @@
+#include "model/window_model.h"
+
+#include <algorithm>
+
+namespace kremnedol {
+
+const ControlBinding* WindowModel::find(std::string_view name) const {
+    auto it = std::find_if(controls_.begin(), controls_.end(),
+                           [&](const ControlBinding& c) { return c.name == name; });
+    return it == controls_.end() ? nullptr : &*it;
+}
+
+std::optional<ControlView> WindowModel::control(std::string_view name) const {
+    if (name == windowName_) return ControlView{.text = caption()};
+    const ControlBinding* binding = find(name);
+    if (!binding || !binding->view) return std::nullopt;
+    return binding->view();
+}
+
+bool WindowModel::click(std::string_view name) {
+    const ControlBinding* binding = find(name);
+    if (!binding || !binding->click) return false;
+    if (binding->view) {
+        const ControlView view = binding->view();
+        if (!view.enabled || !view.visible) return false;
+    }
+    binding->click();
+    changed();
+    return true;
+}
+
+bool WindowModel::edit(std::string_view name, const std::string& text) {
+    const ControlBinding* binding = find(name);
+    if (!binding || !binding->edit) return false;
+    binding->edit(text);
+    changed();
+    return true;
+}
+
+bool WindowModel::select(std::string_view name, int row) {
+    const ControlBinding* binding = find(name);
+    if (!binding || !binding->select) return false;
+    binding->select(row);
+    changed();
+    return true;
+}
+
+void WindowModel::show() {
+    showing_ = true;
+    onShow();
+    changed();
+}
+
+void WindowModel::close() {
+    if (!showing_) return;
+    showing_ = false;
+    onClose();
+    if (closing_) closing_();
+    changed();
+}
+
+void WindowModel::changed() const {
+    if (changed_) changed_();
+}
+
+void WindowModel::bindText(std::string name, std::function<std::string()> text) {
+    bind({.name = std::move(name), .view = [text = std::move(text)] {
+              return ControlView{.text = text()};
+          }});
+}
+
+void WindowModel::bindButton(std::string name, std::string caption, std::function<void()> click) {
+    bind({.name = std::move(name),
+          .view = [caption = std::move(caption)] { return ControlView{.text = caption}; },
+          .click = std::move(click)});
+}
+
+}  // namespace kremnedol

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kremnedol {
+
+// What one control shows. Fields a control does not use keep their defaults.
+struct ControlView {
+    std::string text;
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;
+    int position = 0;
+    std::vector<std::string> items;
+};
+
+// A control by its name: what it shows and, where the player can act on it, what that does.
+struct ControlBinding {
+    std::string name;
+    std::function<ControlView()> view;
+    std::function<void()> click;
+    std::function<void(const std::string&)> edit;  // edit boxes: the player typed this text
+    std::function<void(int)> select;               // list boxes: the player chose this row
+};
+
+// Base of every window's rules object. A view binds its widgets to controls() by objectName and
+// redraws whenever the model reports a change; tests and the headless runner use the same names.
+class WindowModel {
+public:
+    explicit WindowModel(std::string windowName) : windowName_(std::move(windowName)) {}
+    virtual ~WindowModel() = default;
+    WindowModel(const WindowModel&) = delete;
+    WindowModel& operator=(const WindowModel&) = delete;
+
+    const std::string& windowName() const { return windowName_; }
+    const std::vector<ControlBinding>& controls() const { return controls_; }
+    std::optional<ControlView> control(std::string_view name) const;
+    // Runs the control's command; false when there is no such control or it is disabled.
+    bool click(std::string_view name);
+    bool edit(std::string_view name, const std::string& text);
+    bool select(std::string_view name, int row);
+
+    // The window's own caption; the window name doubles as its control name.
+    virtual std::string caption() const { return {}; }
+
+    void show();
+    void close();
+    bool isShowing() const { return showing_; }
+
+    void setChangedListener(std::function<void()> listener) { changed_ = std::move(listener); }
+    void setClosingListener(std::function<void()> listener) { closing_ = std::move(listener); }
+
+protected:
+    virtual void onShow() {}
+    virtual void onClose() {}
+    void changed() const;
+    void bind(ControlBinding binding) { controls_.push_back(std::move(binding)); }
+    void bindText(std::string name, std::function<std::string()> text);
+    void bindButton(std::string name, std::string caption, std::function<void()> click);
+
+private:
+    const ControlBinding* find(std::string_view name) const;
+
+    std::string windowName_;
+    std::vector<ControlBinding> controls_;
+    std::function<void()> changed_;
+    std::function<void()> closing_;
+    bool showing_ = false;
+};
+
+}  // namespace kremnedol
