@@ -8,7 +8,7 @@ namespace kremnedol {
 
 namespace {
 
-const std::array<std::string, 7> kWeekdays = {"Понедельник", "Вторник", "Среда", "Четверг",
+const std::array<std::string, 7> kWeekdays = {"Понедельник", "Вторник", "Среда",      "Четверг",
                                               "Пятница",     "Суббота", "Воскресенье"};
 
 constexpr long kUnixEpochDay = 25569;  // 1 January 1970 in day numbers since 30 December 1899

@@ -64,9 +64,8 @@ void WindowModel::changed() const {
 }
 
 void WindowModel::bindText(std::string name, std::function<std::string()> text) {
-    bind({.name = std::move(name), .view = [text = std::move(text)] {
-              return ControlView{.text = text()};
-          }});
+    bind({.name = std::move(name),
+          .view = [text = std::move(text)] { return ControlView{.text = text()}; }});
 }
 
 void WindowModel::bindButton(std::string name, std::string caption, std::function<void()> click) {

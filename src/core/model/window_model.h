@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct ControlView {
     bool checked = false;
     int position = 0;
     std::vector<std::string> items;
+    std::optional<std::uint32_t> textColour;  // 0xRRGGBB; none: the usual colour
 };
 
 // A control by its name: what it shows and, where the player can act on it, what that does.

@@ -6,7 +6,8 @@ namespace kremnedol {
 
 enum class Modality { Modal, Modeless };
 
-// Opens and closes windows by their window names ("TForm20"). Models ask it; they never build views.
+// Opens and closes windows by their window names ("TForm20"). Models ask it; they never build
+// views.
 class Navigator {
 public:
     virtual ~Navigator() = default;
@@ -14,7 +15,8 @@ public:
     virtual void close(std::string_view window) = 0;
 };
 
-// Ends the program. quit() needs no confirmation; the program exits once the current handler returns.
+// Ends the program. quit() needs no confirmation; the program exits once the current handler
+// returns.
 class Application {
 public:
     virtual ~Application() = default;

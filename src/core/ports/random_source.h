@@ -18,8 +18,8 @@ public:
 // Mersenne twister. Reseeding takes the wall clock unless the source was pinned to a seed.
 class SeededRandom : public RandomSource {
 public:
-    SeededRandom();                               // seeded from the clock, reseeds from the clock
-    explicit SeededRandom(std::uint32_t seed);    // pinned: reseed() keeps the sequence going
+    SeededRandom();                             // seeded from the clock, reseeds from the clock
+    explicit SeededRandom(std::uint32_t seed);  // pinned: reseed() keeps the sequence going
     int Random(int n) override;
     void reseed() override;
 

@@ -7,7 +7,9 @@ Timer::Timer(TimerHost& host, std::string name, int intervalMs, std::function<vo
     host_.attach(*this);
 }
 
-Timer::~Timer() { host_.detach(*this); }
+Timer::~Timer() {
+    host_.detach(*this);
+}
 
 void Timer::start() {
     running_ = true;

@@ -4,7 +4,9 @@
 
 namespace kremnedol {
 
-void VirtualTimerHost::attach(Timer& timer) { entries_.push_back({&timer, 0}); }
+void VirtualTimerHost::attach(Timer& timer) {
+    entries_.push_back({&timer, 0});
+}
 
 void VirtualTimerHost::detach(Timer& timer) {
     std::erase_if(entries_, [&](const Entry& e) { return e.timer == &timer; });

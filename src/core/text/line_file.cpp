@@ -96,7 +96,8 @@ bool replaceFileAtomically(const std::filesystem::path& file, const std::string&
     return syncFolder(file.parent_path());
 }
 
-bool writeLinesAtomically(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+bool writeLinesAtomically(const std::filesystem::path& file,
+                          const std::vector<std::string>& lines) {
     return replaceFileAtomically(file, joinCrLf(lines));
 }
 

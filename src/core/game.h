@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game_state.h"
+#include "hardware_stock.h"
+#include "notice_gate.h"
+#include "ports/game_paths.h"
+#include "ports/navigator.h"
+#include "ports/notices.h"
+#include "ports/random_source.h"
+#include "ports/sound.h"
+#include "ports/timer.h"
+#include "window_faces.h"
+
+namespace kremnedol {
+
+// What the game is given from outside: chance, time, the player, sound, windows and files.
+struct Ports {
+    RandomSource& random;
+    TimerHost& timers;
+    Notices& notices;
+    Sound& sound;
+    Navigator& navigator;
+    Application& application;
+    GamePaths paths;
+};
+
+enum class QuitReason { Hunger, Sadness, Exhaustion, StopFile, Player };
+const char* quitReasonName(QuitReason reason);
+
+// One running game: its state, the ports every rule uses, and the pieces of other windows
+// that the clock writes before those windows have models of their own.
+class Game {
+public:
+    explicit Game(const Ports& ports);
+
+    // Ends the program without asking; notices still to come in this handler close at once.
+    void quit(QuitReason reason);
+    std::optional<QuitReason> quitReason() const { return quitReason_; }
+
+    GameState state;
+    RandomSource& random;
+    TimerHost& timers;
+    NoticeGate notices;
+    Sound& sound;
+    Navigator& navigator;
+    const GamePaths paths;
+    HardwareStock hardwareStock;
+    WindowFaces faces;
+    // The other windows as the clock sees them; later windows may put their own models here.
+    WorldWindows* windows = &faces;
+
+private:
+    Application& application_;
+    std::optional<QuitReason> quitReason_;
+};
+
+}  // namespace kremnedol

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ports/virtual_timer_host.h"
+
+namespace kremnedol {
+namespace {
+
+TEST(VirtualTimers, FireDueTicksInTimeOrder) {
+    VirtualTimerHost host;
+    std::string log;
+    Timer slow(host, "slow", 1000, [&] { log += "S"; });
+    Timer fast(host, "fast", 300, [&] { log += "f"; });
+    slow.start();
+    fast.start();
+    host.advance(2000);
+    EXPECT_EQ(log, "fffSfffS");
+    fast.stop();
+    host.advance(1000);
+    EXPECT_EQ(log, "fffSfffSS");
+}
+
+TEST(VirtualTimers, StartingAgainRestartsTheInterval) {
+    VirtualTimerHost host;
+    int ticks = 0;
+    Timer t(host, "t", 1000, [&] { ++ticks; });
+    t.start();
+    host.advance(900);
+    t.stop();
+    t.start();
+    host.advance(900);
+    EXPECT_EQ(ticks, 0);
+    host.advance(100);
+    EXPECT_EQ(ticks, 1);
+}
+
+// A tick that falls due while the handler is still busy (a notice it opened is up) must not run
+// inside it; it comes once, after the handler returns.
+TEST(Timers, NeverReenterTheirHandler) {
+    VirtualTimerHost host;
+    std::string log;
+    Timer* self = nullptr;
+    int depth = 0;
+    Timer t(host, "t", 100, [&] {
+        ++depth;
+        log += "<" + std::to_string(depth);
+        if (log.size() < 3) {
+            self->fire();  // as a nested message loop would deliver it
+            self->fire();
+        }
+        log += ">";
+        --depth;
+    });
+    self = &t;
+    t.start();
+    host.advance(100);
+    EXPECT_EQ(log, "<1><1>");
+}
+
+TEST(Timers, StoppedInsideTheHandlerMeansNoMissedTick) {
+    VirtualTimerHost host;
+    int ticks = 0;
+    Timer* self = nullptr;
+    Timer t(host, "t", 100, [&] {
+        ++ticks;
+        self->fire();
+        self->stop();
+    });
+    self = &t;
+    t.start();
+    host.advance(500);
+    EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace
+}  // namespace kremnedol
