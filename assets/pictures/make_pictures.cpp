@@ -1,0 +1,60 @@
+// Draws every picture of the game and writes them into the folder given on the command line,
+// then reads each one back to make sure the game's image readers accept it.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <iostream>
+
+#include "picture_set.h"
+
+namespace {
+
+constexpr int kJpegQuality = 85;
+
+bool writePicture(const QDir& folder, const pictures::Picture& picture) {
+    const QString path = folder.filePath(picture.file);
+    const bool jpeg = picture.file.endsWith(QStringLiteral(".jpg"));
+    QImageWriter writer(path, jpeg ? "jpeg" : "png");
+    if (jpeg) writer.setQuality(kJpegQuality);
+    const QImage image = jpeg ? picture.image.convertToFormat(QImage::Format_RGB32) : picture.image;
+    if (!writer.write(image)) {
+        std::cerr << path.toStdString() << ": " << writer.errorString().toStdString() << '\n';
+        return false;
+    }
+    const QImage back(path);
+    if (back.isNull() || back.size() != picture.image.size()) {
+        std::cerr << path.toStdString() << ": does not read back\n";
+        return false;
+    }
+    return true;
+}
+
+pictures::PictureSet allPictures() {
+    pictures::PictureSet all;
+    for (auto&& part :
+         {pictures::mainBackdrop(), pictures::dialogBackdrops(), pictures::splashPictures(),
+          pictures::toolbarPictures(), pictures::gaugePictures(), pictures::appIconPictures()})
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text is drawn with the fonts of the system; the application object loads them.
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: make_pictures OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::cerr << argv[1] << ": cannot create the folder\n";
+        return 1;
+    }
+    int failures = 0;
+    for (const pictures::Picture& picture : allPictures())
+        if (!writePicture(folder, picture)) ++failures;
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+// A picture is named by the file the game loads it from; the extension picks the format.
+namespace pictures {
+
+struct Picture {
+    QString file;
+    QImage image;
+};
+
+using PictureSet = std::vector<Picture>;
+
+PictureSet dialogBackdrops();
+PictureSet mainBackdrop();
+PictureSet splashPictures();
+PictureSet toolbarPictures();
+PictureSet gaugePictures();
+PictureSet appIconPictures();
+
+}  // namespace pictures
