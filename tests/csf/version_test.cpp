@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "csf.h"
+
+namespace {
+
+struct VersionCase {
+    int size;
+    std::string expected;
+};
+
+class VersionText : public testing::TestWithParam<VersionCase> {};
+
+TEST_P(VersionText, IsCutToTheBufferAndAlwaysTerminated) {
+    char buffer[8] = {'#', '#', '#', '#', '#', '#', '#', '#'};
+    EXPECT_EQ(GetZEMKVersion(buffer, GetParam().size), 3);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, VersionText,
+                         testing::Values(VersionCase{8, std::string("1.4\0####", 8)},
+                                         VersionCase{4, std::string("1.4\0####", 8)},
+                                         VersionCase{3, std::string("1.\0#####", 8)},
+                                         VersionCase{1, std::string("\0#######", 8)},
+                                         VersionCase{0, "########"}, VersionCase{-5, "########"}));
+
+TEST(VersionText, WithoutABufferOnlyTheLengthIsGiven) {
+    EXPECT_EQ(GetZEMKVersion(nullptr, 8), 3);
+}
+
+}  // namespace

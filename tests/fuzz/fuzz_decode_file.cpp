@@ -1,0 +1,91 @@
+// Hands arbitrary bytes to DeCodeFile as an encoded save. Whatever they are, the decoder must
+// answer with one of its decoding results, write exactly one plain file on success and none
+// otherwise, and leave nothing else behind.
+//
+// An encoded file ends with the CRC-32 of everything before it. Left alone, that checksum would
+// turn away nearly every mutation at the door, so the harness makes it match and the header
+// checks and the inflater behind it get fuzzed; the unit tests cover the checksum itself.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <zlib.h>
+
+#include "csf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One folder for the whole run: the encoded input beside an output folder for the decoder.
+class Workspace {
+public:
+    Workspace() {
+        std::string pattern = (fs::temp_directory_path() / "fuzz_decode_file_XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) abort();
+        root_ = pattern;
+        fs::create_directory(root_ / "out");
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+    ~Workspace() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    std::string input() const { return (root_ / "save.gcf").string(); }
+    std::string outFolder() const { return (root_ / "out").string() + "/"; }
+
+    // Empties the output folder and returns how many entries it held.
+    std::size_t takeOutputs() const {
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(root_ / "out")) {
+            fs::remove_all(entry.path());
+            ++count;
+        }
+        return count;
+    }
+
+    std::size_t entriesBesideInput() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(root_), fs::directory_iterator()));
+    }
+
+private:
+    fs::path root_;
+};
+
+std::string withMatchingChecksum(const std::uint8_t* data, std::size_t size) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (bytes.size() < 4) return bytes;
+    const std::size_t body = bytes.size() - 4;
+    const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), body);
+    for (std::size_t i = 0; i < 4; ++i) bytes[body + i] = static_cast<char>(crc >> (8 * i));
+    return bytes;
+}
+
+bool isDecodingResult(int result) {
+    return result == CSF_OK || result == CSF_ERR_NOT_ENCODED || result == CSF_ERR_VERSION ||
+           result == CSF_ERR_DAMAGED;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Workspace workspace;
+    {
+        std::ofstream file(workspace.input(), std::ios::binary | std::ios::trunc);
+        if (!(file << withMatchingChecksum(data, size)).flush()) abort();
+    }
+    const int result = DeCodeFile(workspace.input().c_str(), workspace.outFolder().c_str());
+    const std::size_t outputs = workspace.takeOutputs();
+    if (!isDecodingResult(result)) abort();
+    if (outputs != (result == CSF_OK ? 1u : 0u)) abort();
+    if (workspace.entriesBesideInput() != 2) abort();
+    return 0;
+}
