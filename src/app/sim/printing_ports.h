@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "ports/navigator.h"
+#include "ports/notices.h"
+
+namespace kremnedol::sim {
+
+// Prints every notice as it is shown, one line each, and answers with the run's fixed choices.
+class PrintingNotices : public Notices {
+public:
+    PrintingNotices(std::ostream& out, std::string name, bool answerYes)
+        : out_(out), name_(std::move(name)), answerYes_(answerYes) {}
+
+    void message(const std::string& text) override;
+    bool ask(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> input(const std::string& title, const std::string& prompt,
+                                     const std::string& initial) override;
+    std::optional<std::filesystem::path> chooseOpenFile(const FileChoice& choice) override;
+    std::optional<std::filesystem::path> chooseSaveFile(const FileChoice& choice) override;
+    void beep() override { out_ << "beep\n"; }
+
+private:
+    std::ostream& out_;
+    std::string name_;
+    bool answerYes_;
+};
+
+// Windows have no screen here: showing one prints its name, and a window may have a printed
+// stand-in; closing the main window asks, as the real one does.
+class PrintingNavigator : public Navigator {
+public:
+    explicit PrintingNavigator(std::ostream& out) : out_(out) {}
+
+    void show(std::string_view window, Modality modality) override;
+    void close(std::string_view window) override;
+    void onShow(std::string window, std::function<void()> action);
+    void onClose(std::string window, std::function<void()> action);
+
+private:
+    std::ostream& out_;
+    std::map<std::string, std::function<void()>, std::less<>> shows_;
+    std::map<std::string, std::function<void()>, std::less<>> closes_;
+};
+
+class FlagApplication : public Application {
+public:
+    void quit() override { quitting = true; }
+    bool quitting = false;
+};
+
+// One line per notice: a line break inside a text is printed as "\n".
+std::string oneLine(const std::string& text);
+
+}  // namespace kremnedol::sim
