@@ -1,0 +1,130 @@
+#include "save_load_commands.h"
+
+#include <system_error>
+#include <variant>
+
+#include "file_messages.h"
+#include "save_game_files.h"
+#include "text/line_file.h"
+
+namespace kremnedol {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPointerFile = "last.sav";
+constexpr const char* kSaveFilter = "Файл игры|*.gcf";
+constexpr int kKeyRange = 9;
+
+bool fileExists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+}  // namespace
+
+SaveLoadCommands::SaveLoadCommands(GameState& state, Notices& notices, RandomSource& random,
+                                   Timer& gameClock, GamePaths paths, Navigator& navigator,
+                                   ProgressPopupModel& progress)
+    : state_(state),
+      notices_(notices),
+      random_(random),
+      gameClock_(gameClock),
+      paths_(std::move(paths)),
+      navigator_(navigator),
+      progress_(progress) {}
+
+fs::path SaveLoadCommands::pointerFile() const {
+    return paths_.inProgramDir(kPointerFile);
+}
+
+void SaveLoadCommands::save() {
+    gameClock_.stop();
+    const auto chosen = notices_.chooseSaveFile({.title = "Сохранить игру",
+                                                 .filter = kSaveFilter,
+                                                 .defaultExtension = "gsf",
+                                                 .folder = paths_.programDir});
+    if (chosen) writeSave(*chosen);
+    gameClock_.start();
+}
+
+void SaveLoadCommands::writeSave(const fs::path& chosen) {
+    const fs::path encoded = encodedSavePath(chosen);
+    showProgress(encoded, "Сохранение...");
+    state_.hintBaseDate = state_.currentDate;
+    if (const auto problem = writeSaveFile(state_, chosen, random_.Random(kKeyRange) + 1)) {
+        notices_.message(describe(*problem));
+        return;
+    }
+    rememberLastSave(encoded);
+}
+
+void SaveLoadCommands::rememberLastSave(const fs::path& encoded) {
+    lastSavePath_ = encoded;
+    lastsavVisible_ = true;
+    if (!writeLinesAtomically(pointerFile(), {encoded.string()})) {
+        notices_.message(cannotWriteMessage(pointerFile()));
+    }
+}
+
+void SaveLoadCommands::requestLoadWithoutDialog(fs::path file) {
+    loadPath_ = std::move(file);
+    loadWithoutDialog_ = true;
+}
+
+void SaveLoadCommands::loadLastSave() {
+    requestLoadWithoutDialog(lastSavePath_);
+    load();
+}
+
+void SaveLoadCommands::load() {
+    gameClock_.stop();
+    const auto file = chooseLoadPath();
+    const auto cheatBuffer = file ? loadFrom(*file) : std::nullopt;
+    state_.hintBaseDate = state_.currentDate;
+    if (cheatBuffer && loaded_) loaded_(*cheatBuffer);
+    gameClock_.start();
+}
+
+// A requested load skips the dialog and does not look whether the file is there.
+std::optional<fs::path> SaveLoadCommands::chooseLoadPath() {
+    if (loadWithoutDialog_) {
+        loadWithoutDialog_ = false;
+        return loadPath_;
+    }
+    const auto chosen = notices_.chooseOpenFile(
+        {.title = "Открыть файл игры", .filter = kSaveFilter, .folder = paths_.programDir});
+    if (!chosen || !fileExists(*chosen)) return std::nullopt;
+    loadPath_ = *chosen;
+    return loadPath_;
+}
+
+std::optional<std::string> SaveLoadCommands::loadFrom(const fs::path& file) {
+    auto outcome = readSaveFile(file, state_);
+    if (const auto* problem = std::get_if<SaveFileProblem>(&outcome)) {
+        notices_.message(describe(*problem));
+        return std::nullopt;
+    }
+    showProgress(file, "Загрузка...");
+    LoadedGame& game = std::get<LoadedGame>(outcome);
+    state_ = std::move(game.state);
+    return std::move(game.cheatBuffer);
+}
+
+void SaveLoadCommands::showProgress(const fs::path& file, const char* text) {
+    progress_.setTexts(file.filename().string(), text);
+    navigator_.show(progress_.windowName(), Modality::Modeless);
+}
+
+void SaveLoadCommands::readLastSavePointer() {
+    const fs::path pointer = pointerFile();
+    const auto line = readFirstLine(pointer);
+    if (!line && fileExists(pointer)) {
+        notices_.message(cannotReadMessage(pointer));
+    }
+    if (line) lastSavePath_ = *line;
+    lastsavVisible_ = line && fileExists(lastSavePath_);
+}
+
+}  // namespace kremnedol

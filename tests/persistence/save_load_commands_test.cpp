@@ -1,0 +1,258 @@
+#include "save_load_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "csf.h"
+#include "plain_save.h"
+#include "ports/virtual_timer_host.h"
+#include "sample_game.h"
+#include "test_doubles.h"
+#include "text/cp1251.h"
+#include "text/line_file.h"
+
+namespace kremnedol {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace persistence_test;
+
+class FixedRandom : public RandomSource {
+public:
+    int Random(int n) override {
+        ranges.push_back(n);
+        return 0;
+    }
+    void reseed() override {}
+    std::vector<int> ranges;
+};
+
+class SaveLoadTest : public ::testing::Test {
+protected:
+    SaveLoadTest() {
+        navigator.add(progress);
+        commands.setLoadedListener([this](const std::string& cheatBuffer) {
+            loadedBuffers.push_back(cheatBuffer);
+            clockRanDuringLoad = clock.isRunning();
+        });
+        notices.onChoice = [this] { clockRanDuringDialog = clock.isRunning(); };
+        clock.start();
+    }
+
+    fs::path file(const std::string& name) const { return folder / name; }
+
+    void saveAs(const std::string& name) {
+        notices.files.push_back(file(name));
+        commands.save();
+    }
+    void loadFrom(const std::string& name) {
+        notices.files.push_back(file(name));
+        commands.load();
+    }
+    // An encoded save made straight from plain lines, as another program might leave it.
+    fs::path encodeLines(const std::string& name, const std::vector<std::string>& lines) {
+        const fs::path source = file("source.gsf");
+        EXPECT_TRUE(writeLines(source, lines));
+        const fs::path encoded = file(name);
+        EXPECT_EQ(CodeFile(source.c_str(), encoded.c_str(), ".gsf", 0, 3), CSF_OK);
+        fs::remove(source);
+        return encoded;
+    }
+    bool plainTwinsLeft() const {
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().extension() == ".gsf" && entry.is_regular_file()) return true;
+        }
+        return false;
+    }
+
+    TempFolder folder;
+    VirtualTimerHost timers;
+    Timer clock{timers, "MTimer", 1000, [] {}};
+    FixedRandom random;
+    RecordingNotices notices;
+    ModelNavigator navigator;
+    ProgressPopupModel progress{timers, navigator};
+    GameState state = sampleGame();
+    SaveLoadCommands commands{
+        state,     notices, random, clock, GamePaths{folder.path(), folder.path()},
+        navigator, progress};
+    std::vector<std::string> loadedBuffers;
+    bool clockRanDuringDialog = true;
+    bool clockRanDuringLoad = true;
+};
+
+TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack) {
+    saveAs("игра.gsf");  // the dialog adds its default extension
+
+    EXPECT_TRUE(notices.messages.empty());
+    EXPECT_TRUE(fs::exists(file("игра.gcf")));
+    EXPECT_FALSE(plainTwinsLeft());
+    EXPECT_EQ(random.ranges, std::vector<int>{9});
+    EXPECT_FALSE(clockRanDuringDialog);
+    EXPECT_TRUE(clock.isRunning());
+    EXPECT_EQ(readBytes(file("last.sav")), utf8ToCp1251(file("игра.gcf").string()) + "\r\n");
+    EXPECT_EQ(commands.lastSavePath(), file("игра.gcf"));
+    EXPECT_EQ(commands.lastsavCaption(), "игра.gcf");
+    EXPECT_TRUE(commands.lastsavVisible());
+    EXPECT_EQ(navigator.shown, std::vector<std::string>{"TForm22"});
+    EXPECT_EQ(progress.caption(), "игра.gcf");
+    EXPECT_EQ(progress.control("st1")->text, "Сохранение...");
+    const FileChoice& dialog = notices.choices.at(0);
+    EXPECT_EQ(dialog.title, "Сохранить игру");
+    EXPECT_EQ(dialog.filter, "Файл игры|*.gcf");
+    EXPECT_EQ(dialog.defaultExtension, "gsf");
+    EXPECT_EQ(dialog.folder, folder.path());
+
+    const auto saved = writePlainSave(state);
+    state = GameState{};
+    state.gameCompleted = true;
+    clockRanDuringDialog = true;
+    loadFrom("игра.gcf");
+
+    EXPECT_TRUE(notices.messages.empty());
+    EXPECT_EQ(writePlainSave(state), saved);
+    EXPECT_TRUE(state.gameCompleted);
+    EXPECT_EQ(state.hintBaseDate, state.currentDate);
+    EXPECT_EQ(loadedBuffers, std::vector<std::string>{" "});
+    EXPECT_FALSE(clockRanDuringDialog);
+    EXPECT_FALSE(clockRanDuringLoad);
+    EXPECT_TRUE(clock.isRunning());
+    EXPECT_FALSE(plainTwinsLeft());
+    EXPECT_EQ(progress.control("st1")->text, "Загрузка...");
+    EXPECT_EQ(notices.choices.at(1).title, "Открыть файл игры");
+}
+
+TEST_F(SaveLoadTest, SaveSetsTheReferenceDay) {
+    state.hintBaseDate = 0;
+    saveAs("game.gcf");
+    EXPECT_EQ(state.hintBaseDate, state.currentDate);
+}
+
+TEST_F(SaveLoadTest, CancelledSaveWritesNothing) {
+    commands.save();
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    EXPECT_TRUE(navigator.shown.empty());
+    EXPECT_FALSE(commands.lastsavVisible());
+    EXPECT_TRUE(clock.isRunning());
+}
+
+// Whatever breaks half-way, the previous save and the pointer to it stay as they were.
+TEST_F(SaveLoadTest, FailedSaveKeepsThePreviousOne) {
+    struct Case {
+        const char* blocked;  // a folder where the save needs to write a file
+        const char* named;    // the file the message names
+    };
+    for (const Case c : {Case{"game.gsf", "game.gsf"}, Case{"game.gcf.tmp", "game.gcf"}}) {
+        SCOPED_TRACE(c.blocked);
+        saveAs("game.gcf");
+        const std::string before = readBytes(file("game.gcf"));
+        const std::string pointer = readBytes(file("last.sav"));
+        fs::create_directories(file(c.blocked) / "inside");
+        state.money = 99999;
+
+        saveAs("game.gcf");
+
+        EXPECT_EQ(notices.messages,
+                  std::vector<std::string>{"Не удалось записать файл " + file(c.named).string()});
+        EXPECT_EQ(readBytes(file("game.gcf")), before);
+        EXPECT_EQ(readBytes(file("last.sav")), pointer);
+        EXPECT_FALSE(plainTwinsLeft());
+        EXPECT_TRUE(clock.isRunning());
+        fs::remove_all(file(c.blocked));
+        notices.messages.clear();
+    }
+}
+
+TEST_F(SaveLoadTest, RefusedLoadChangesNothing) {
+    std::vector<std::string> tooShort = writePlainSave(sampleGame());
+    tooShort.resize(129);
+    encodeLines("short.gcf", tooShort);
+    auto unreadable = writePlainSave(sampleGame());
+    unreadable[1] = "FALSE";
+    encodeLines("unreadable.gcf", unreadable);
+    auto sixViruses = writePlainSave(sampleGame());
+    sixViruses[60] = "6";
+    encodeLines("six.gcf", sixViruses);
+    encodeLines("damaged.gcf", writePlainSave(sampleGame()));
+    std::string bytes = readBytes(file("damaged.gcf"));
+    bytes[bytes.size() / 2] ^= 0x5A;
+    writeBytes(file("damaged.gcf"), bytes);
+    writeLines(file("plain.gsf"), writePlainSave(sampleGame()));
+
+    state = GameState{};
+    state.currentDate = 36500;
+    const auto before = writePlainSave(state);
+    for (const char* name :
+         {"short.gcf", "unreadable.gcf", "six.gcf", "damaged.gcf", "plain.gsf"}) {
+        SCOPED_TRACE(name);
+        state.hintBaseDate = 0;
+        loadFrom(name);
+        EXPECT_EQ(notices.messages, std::vector<std::string>{"Неверный файл записи!!!"});
+        EXPECT_EQ(writePlainSave(state), before);
+        EXPECT_EQ(state.hintBaseDate, 36500);
+        EXPECT_TRUE(clock.isRunning());
+        EXPECT_TRUE(navigator.shown.empty());
+        notices.messages.clear();
+    }
+    EXPECT_TRUE(loadedBuffers.empty());
+    // Only the file the player chose is still there; no twin was left behind.
+    EXPECT_TRUE(fs::exists(file("plain.gsf")));
+    fs::remove(file("plain.gsf"));
+    EXPECT_FALSE(plainTwinsLeft());
+}
+
+TEST_F(SaveLoadTest, LoadOfAMissingFileWithoutDialogSaysWhichFile) {
+    commands.requestLoadWithoutDialog(file("gone.gcf"));
+    commands.load();
+    EXPECT_TRUE(notices.choices.empty());
+    EXPECT_EQ(notices.messages,
+              std::vector<std::string>{"Не удалось прочитать файл " + file("gone.gcf").string()});
+    EXPECT_EQ(state.hintBaseDate, state.currentDate);
+    EXPECT_TRUE(clock.isRunning());
+
+    // The request is used up: the next load asks again.
+    commands.load();
+    EXPECT_EQ(notices.choices.size(), 1u);
+}
+
+TEST_F(SaveLoadTest, ChosenFileThatDoesNotExistIsIgnoredQuietly) {
+    const auto before = writePlainSave(state);
+    loadFrom("gone.gcf");
+    EXPECT_TRUE(notices.messages.empty());
+    EXPECT_EQ(writePlainSave(state), before);
+    EXPECT_EQ(state.hintBaseDate, state.currentDate);
+    EXPECT_TRUE(clock.isRunning());
+}
+
+TEST_F(SaveLoadTest, PointerShowsTheEntryOnlyWhileItsSaveExists) {
+    commands.readLastSavePointer();
+    EXPECT_FALSE(commands.lastsavVisible());
+
+    writeLines(file("last.sav"), {file("old.gcf").string()});
+    commands.readLastSavePointer();
+    EXPECT_FALSE(commands.lastsavVisible());
+    EXPECT_EQ(commands.lastsavCaption(), "old.gcf");
+
+    writeBytes(file("old.gcf"), "x");
+    commands.readLastSavePointer();
+    EXPECT_TRUE(commands.lastsavVisible());
+}
+
+TEST_F(SaveLoadTest, LastSaveEntryLoadsTheSaveOfAnEarlierRunWithoutDialog) {
+    saveAs("game.gcf");
+    const auto saved = writePlainSave(state);
+
+    GameState fresh;
+    SaveLoadCommands nextRun{
+        fresh,     notices, random, clock, GamePaths{folder.path(), folder.path()},
+        navigator, progress};
+    nextRun.readLastSavePointer();
+    ASSERT_TRUE(nextRun.lastsavVisible());
+    nextRun.loadLastSave();
+
+    EXPECT_EQ(notices.choices.size(), 1u);  // only the save's dialog
+    EXPECT_TRUE(notices.messages.empty());
+    EXPECT_EQ(writePlainSave(fresh), saved);
+}
+
+}  // namespace
+}  // namespace kremnedol
