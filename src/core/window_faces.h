@@ -33,6 +33,11 @@ public:
     bool missionButtonEnabled = false;
     bool giveTaskButtonEnabled = false;
     bool scanStartEnabled = true;
+    // The housing window opens on the page the main window asks for.
+    enum class HousePage { Home, Buy };
+    HousePage housePage = HousePage::Home;
+    // The BBS window's enlargement button, shown by the main window's developer aid.
+    bool bbsEnlargeButtonVisible = false;
 
 private:
     Navigator& navigator_;

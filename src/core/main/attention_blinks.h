@@ -17,6 +17,7 @@ public:
     void stopJobBlink();  // the player pressed "Устроиться"
     void startInternetBlink();
     void stopInternetBlink();  // the player opened the menu or pressed "Интернет"
+    void markInternetPressed() { internetGreen_ = true; }
     void resetCounter() { blinkTicks_ = 0; }
 
     int blinkTicks() const { return blinkTicks_; }

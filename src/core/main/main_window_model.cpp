@@ -24,12 +24,17 @@ MainWindowModel::MainWindowModel(Game& game, StartOptions options)
                  tick_.run();
                  changed();
              }),
-      tick_(game, {view_, clock_, shownMoney_, shownExperience_, blinks_}) {
+      tick_(game, {view_, clock_, shownMoney_, shownExperience_, blinks_}),
+      commands_(game, {view_, clock_, shownMoney_, shownExperience_, blinks_}),
+      prompt_(game, clock_, [this] { changed(); }) {
     detectMusicAndClick();
-    view_.shownDate = s_.currentDate;
-    shownMoney_.reset(s_.money);
-    shownExperience_.reset(s_.experience);
-    bindControls();
+    showLoadedGame();
+    bindPanels();
+    bindButtons();
+    bindGameMenu();
+    bindActivityMenus();
+    bindGauges();
+    bindTestControls();
 }
 
 void MainWindowModel::detectMusicAndClick() {
@@ -40,6 +45,13 @@ void MainWindowModel::detectMusicAndClick() {
         }
     }
     s_.clickSoundOn = std::filesystem::exists(paths.inProgramDir("click.wav"));
+}
+
+void MainWindowModel::showLoadedGame() {
+    view_.shownDate = s_.currentDate;
+    shownMoney_.reset(s_.money);
+    shownExperience_.reset(s_.experience);
+    changed();
 }
 
 void MainWindowModel::onShow() {
@@ -61,7 +73,6 @@ void MainWindowModel::onShow() {
     if (options_.musicOn) game_.sound.playMusic();
     blinks_.startJobBlink();
     s_.ownedOsTitles.push_back("Dos 5.0");
-    testControlsVisible_ = false;
     clock_.start();
 }
 
@@ -96,10 +107,31 @@ bool MainWindowModel::confirmClose() {
     return true;
 }
 
-void MainWindowModel::bindControls() {
-    bindPanels();
-    bindCommands();
-    bindGauges();
+void MainWindowModel::mouseOverWindow() {
+    antivirusCaption_.clear();
+    programmingCaption_.clear();
+    hoverArmed_ = true;
+    changed();
+}
+
+void MainWindowModel::mouseOverAntivirusButton() {
+    if (!hoverArmed_) return;
+    hoverArmed_ = false;
+    antivirusCaption_ = "Антивирус";
+    changed();
+}
+
+void MainWindowModel::mouseOverProgrammingButton() {
+    if (!hoverArmed_) return;
+    hoverArmed_ = false;
+    programmingCaption_ = "Программ-е";
+    changed();
+}
+
+// A developer aid: the window becomes resizable and the BBS window offers its enlargement.
+void MainWindowModel::enlargeWindow() {
+    resizable_ = true;
+    game_.faces.bbsEnlargeButtonVisible = true;
 }
 
 void MainWindowModel::bindPanels() {
@@ -112,11 +144,13 @@ void MainWindowModel::bindPanels() {
         {"hdd", &GameState::hddText},        {"multi", &GameState::multimediaText},
         {"os", &GameState::osText},          {"anti", &GameState::antivirusText},
         {"softl", &GameState::diskUsedText}, {"prog", &GameState::languageText},
-        {"lbjobname", &GameState::jobText},  {"lbmpd", &GameState::payText},
-        {"lbstatus", &GameState::statusText}};
+        {"lbmpd", &GameState::payText},      {"lbstatus", &GameState::statusText}};
     for (const auto& [name, field] : stateTexts) {
         bindText(name, [this, field = field] { return s_.*field; });
     }
+    bind({.name = "lbjobname",
+          .view = [this] { return ControlView{.text = s_.jobText}; },
+          .doubleClick = [this] { enlargeWindow(); }});
     const std::pair<const char*, std::string MainWindowState::*> infoTexts[] = {
         {"lbankind", &MainWindowState::antivirusKindText},
         {"lbdefk", &MainWindowState::protectionText},
@@ -140,31 +174,147 @@ void MainWindowModel::bindPanels() {
     }
 }
 
-void MainWindowModel::bindCommands() {
-    bind({.name = "sbjob", .view = [this] {
-              return ControlView{.text = "Устроиться",
-                                 .textColour = blinks_.jobTextGreen() ? kGreen : kRed};
-          }});
-    bind({.name = "sbint", .view = [this] {
-              return ControlView{.text = "Интернет",
-                                 .enabled = view_.internetEnabled,
-                                 .textColour = blinks_.internetTextGreen() ? kGreen : kRed};
-          }});
+void MainWindowModel::bindButton(const char* name, const char* caption,
+                                 void (MainWindowCommands::*command)()) {
+    bind({.name = name,
+          .view = [caption] { return ControlView{.text = caption}; },
+          .click = [this, command] { (commands_.*command)(); }});
+}
+
+void MainWindowModel::bindButtons() {
+    bind({.name = "sbjob",
+          .view =
+              [this] {
+                  return ControlView{.text = "Устроиться",
+                                     .textColour = blinks_.jobTextGreen() ? kGreen : kRed};
+              },
+          .click = [this] { commands_.findJob(); }});
+    bind({.name = "sbint",
+          .view =
+              [this] {
+                  return ControlView{.text = "Интернет",
+                                     .enabled = view_.internetEnabled,
+                                     .textColour = blinks_.internetTextGreen() ? kGreen : kRed};
+              },
+          .click = [this] { commands_.openInternet(); }});
     bind({.name = "sbbbs",
-          .view = [this] { return ControlView{.text = "BBS", .enabled = view_.bbsEnabled}; }});
-    for (const auto& [name, text] : {std::pair{"sbupg", "Апгрейдить"},
-                                     {"sbsoft", "Установить"},
-                                     {"sbbuy", "Купить"},
-                                     {"brazvl", "Развлечься"},
-                                     {"bdom", "Дом"}}) {
-        bindText(name, [text = text] { return std::string(text); });
-    }
+          .view = [this] { return ControlView{.text = "BBS", .enabled = view_.bbsEnabled}; },
+          .click = [this] { commands_.openBbs(); }});
+    bindButton("sbupg", "Апгрейдить", &MainWindowCommands::upgrade);
+    bindButton("sbsoft", "Установить", &MainWindowCommands::install);
+    bindButton("sbbuy", "Купить", &MainWindowCommands::buy);
+    bindButton("brazvl", "Развлечься", &MainWindowCommands::haveFun);
+    bindButton("bdom", "Дом", &MainWindowCommands::openHome);
+    bindButton("SpeedButton1", "", &MainWindowCommands::toolbarSave);
+    bindButton("Speedbutton2", "", &MainWindowCommands::toolbarLoad);
+    bindButton("speedbutton3", "", &MainWindowCommands::toolbarPause);
+    bindButton("sbexit", "", &MainWindowCommands::toolbarExit);
+    bind({.name = "SpeedButton4",
+          .view = [this] { return ControlView{.text = "System", .checked = view_.tall}; },
+          .click = [this] { commands_.toggleSystemView(); }});
     bind({.name = "coolbut",
-          .view = [this] { return ControlView{.visible = view_.coolButtonVisible}; }});
+          .view = [this] { return ControlView{.visible = view_.coolButtonVisible}; },
+          .click = [this] { commands_.resetHeat(); }});
     bind({.name = "sbantiact",
-          .view = [this] { return ControlView{.visible = view_.antivirusButtonVisible}; }});
+          .view =
+              [this] {
+                  return ControlView{.text = antivirusCaption_,
+                                     .visible = view_.antivirusButtonVisible};
+              },
+          .click =
+              [this] {
+                  antivirusCaption_.clear();
+                  commands_.checkForViruses();
+              }});
     bind({.name = "sbprwr",
-          .view = [this] { return ControlView{.visible = view_.programmingButtonVisible}; }});
+          .view =
+              [this] {
+                  return ControlView{.text = programmingCaption_,
+                                     .visible = view_.programmingButtonVisible};
+              },
+          .click =
+              [this] {
+                  programmingCaption_.clear();
+                  commands_.writeProgram();
+              }});
+}
+
+void MainWindowModel::bindMenuItem(const char* name, const char* caption,
+                                   void (MainWindowCommands::*command)(),
+                                   const bool MainWindowState::*enabled) {
+    bind({.name = name,
+          .view =
+              [this, caption, enabled] {
+                  return ControlView{.text = caption, .enabled = !enabled || view_.*enabled};
+              },
+          .click = command ? std::function<void()>([this, command] { (commands_.*command)(); })
+                           : nullptr});
+}
+
+void MainWindowModel::bindGameMenu() {
+    bindMenuItem("msave", "Сохранить", &MainWindowCommands::save);
+    bindMenuItem("mload", "Загрузить", &MainWindowCommands::load);
+    bindMenuItem("N28", "Настройки", &MainWindowCommands::openOptions);
+    bindMenuItem("mhome", "Дом", &MainWindowCommands::openHome);
+    bind({.name = "razd",
+          .view = [this] { return ControlView{.visible = commands_.lastSaveEntry().visible}; }});
+    bind({.name = "lastsav",
+          .view = [this] { return commands_.lastSaveEntry(); },
+          .click = [this] { commands_.loadLast(); }});
+    bindMenuItem("mexit", "Выход", &MainWindowCommands::exitGame);
+}
+
+void MainWindowModel::bindActivityMenus() {
+    bindMenuItem("manti", "Антивирус", nullptr, &MainWindowState::antivirusEnabled);
+    bindMenuItem("mcheck", "Проверка", &MainWindowCommands::checkForViruses);
+    const std::tuple<const char*, const char*, int> scans[] = {
+        {"N8", "Каждый день", 1}, {"N21", "Каждые 2 дня", 2}, {"N31", "Каждые 3 дня", 3}};
+    for (const auto& [name, caption, days] : scans) {
+        bind({.name = name,
+              .view =
+                  [this, caption = caption, days = days] {
+                      return ControlView{.text = caption,
+                                         .checked = s_.autoCheckOn && s_.autoCheckDays == days};
+                  },
+              .click = [this, days = days] { commands_.setAutoCheck(days); }});
+    }
+    bind({.name = "N9",
+          .view = [this] { return ControlView{.text = "Выключить", .checked = !s_.autoCheckOn}; },
+          .click = [this] { commands_.setAutoCheck(0); }});
+    bindMenuItem("mplay", "Играть", &MainWindowCommands::playMusic);
+    bindMenuItem("mstop", "Стоп", &MainWindowCommands::stopMusic);
+    bindMenuItem("mchoose", "Выбрать...", &MainWindowCommands::chooseMusic);
+    bindMenuItem("mprog", "Программинг", nullptr, &MainWindowState::programmingEnabled);
+    bindMenuItem("mwrite", "Прога", &MainWindowCommands::writeProgram);
+    bindMenuItem("mdefence", "Защита", &MainWindowCommands::writeProtection);
+    bindMenuItem("mlab", "Лаборатория", &MainWindowCommands::openLaboratory,
+                 &MainWindowState::laboratoryEnabled);
+    bindMenuItem("mmarket", "Белый рынок", &MainWindowCommands::openMarket);
+    bind({.name = "mwholesale",
+          .view =
+              [this] {
+                  return ControlView{.text = view_.wholesaleCaption,
+                                     .enabled = view_.wholesaleEnabled};
+              },
+          .click = [this] { commands_.sellCdsWholesale(); }});
+    bind({.name = "minternet",
+          .view =
+              [this] {
+                  return ControlView{.text = blinks_.internetMenuCaptionShown() ? "Internet" : "",
+                                     .enabled = view_.internetEnabled};
+              },
+          .click = [this] { commands_.openInternetMenu(); }});
+    bindMenuItem("mprovider", "Провайдер", &MainWindowCommands::openProvider);
+    bindMenuItem("mmission", "Взять задание", &MainWindowCommands::takeMission,
+                 &MainWindowState::takeMissionEnabled);
+    bindMenuItem("dzad", "Дать задание", &MainWindowCommands::giveTaskToLamer,
+                 &MainWindowState::giveTaskEnabled);
+    bindMenuItem("N24", "Об игре", &MainWindowCommands::openAbout);
+    bindMenuItem("N26", "Инфо", &MainWindowCommands::openInfo);
+    bindMenuItem("N22", "Холл славы", &MainWindowCommands::openHallOfFame);
+    bindMenuItem("psoft", "Софт", &MainWindowCommands::buySoftware);
+    bindMenuItem("peda", "Еду", &MainWindowCommands::buyFood);
+    bindMenuItem("phouse", "Дом", &MainWindowCommands::buyHouse);
 }
 
 void MainWindowModel::bindGauges() {
@@ -175,6 +325,28 @@ void MainWindowModel::bindGauges() {
                   return ControlView{.visible = view_.tall, .position = view_.gaugeFill[i]};
               }});
     }
+    bind({.name = "lbgcpu",
+          .view = [] { return ControlView{.text = "Процессор"}; },
+          .doubleClick = [this] { enlargeWindow(); }});
+    bind({.name = "lbgprotection",
+          .view = [] { return ControlView{.text = "Защита"}; },
+          .doubleClick = [this] { prompt_.protectionLabelDoubleClicked(); }});
+}
+
+void MainWindowModel::bindTestControls() {
+    bind({.name = "bmoney",
+          .view = [this] { return ControlView{.visible = prompt_.testControlsVisible()}; },
+          .click = [this] { prompt_.addMoney(); }});
+    bind({.name = "Button1",
+          .view = [this] { return ControlView{.visible = prompt_.testControlsVisible()}; },
+          .click = [this] { prompt_.addExperience(); }});
+    bind({.name = "tb",
+          .view =
+              [this] {
+                  return ControlView{.visible = prompt_.testControlsVisible(),
+                                     .position = clock_.interval()};
+              },
+          .select = [this](int ms) { prompt_.setClockInterval(ms); }});
 }
 
 }  // namespace kremnedol

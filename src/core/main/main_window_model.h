@@ -2,7 +2,9 @@
 
 #include "game.h"
 #include "main/attention_blinks.h"
+#include "main/hidden_prompt.h"
 #include "main/hourly_tick.h"
+#include "main/main_window_commands.h"
 #include "main/main_window_state.h"
 #include "main/player_name.h"
 #include "main/rolling_number.h"
@@ -14,8 +16,8 @@ struct StartOptions {
     bool musicOn = false;  // from the options file
 };
 
-// TForm1, the hub of the game: its panels, the game clock and what happens at its creation
-// and first show.
+// TForm1, the hub of the game: its panels, menus and commands, the game clock, and what
+// happens at its creation and first show.
 class MainWindowModel : public WindowModel {
 public:
     // Creating the window puts a new game in place; the clock stays stopped until the first show.
@@ -27,15 +29,26 @@ public:
 
     std::string caption() const override { return caption_; }
     void setCaption(std::string caption) { caption_ = std::move(caption); }
+    // A loaded game shows its own values at once, without rolling.
+    void showLoadedGame();
+
+    // Mouse and keyboard, as the view reports them.
+    void mouseOverWindow();
+    void mouseOverAntivirusButton();
+    void mouseOverProgrammingButton();
+    void keyTyped(char32_t key) { prompt_.keyTyped(key); }
 
     Timer& clock() { return clock_; }
     HourlyTick& hourlyTick() { return tick_; }
+    MainWindowCommands& commands() { return commands_; }
+    HiddenPrompt& hiddenPrompt() { return prompt_; }
     MainWindowState& view() { return view_; }
     const MainWindowState& view() const { return view_; }
     RollingNumber& shownMoney() { return shownMoney_; }
     RollingNumber& shownExperience() { return shownExperience_; }
     AttentionBlinks& blinks() { return blinks_; }
-    bool testControlsVisible() const { return testControlsVisible_; }
+    int height() const { return view_.tall ? kTallHeight : kCompactHeight; }
+    bool resizable() const { return resizable_; }
 
     static constexpr int kClockIntervalMs = 1000;
     static constexpr int kCompactHeight = 485;
@@ -47,10 +60,16 @@ protected:
 private:
     void detectMusicAndClick();
     void greetByName();
-    void bindControls();
+    void enlargeWindow();
     void bindPanels();
-    void bindCommands();
+    void bindButtons();
+    void bindGameMenu();
+    void bindActivityMenus();
     void bindGauges();
+    void bindTestControls();
+    void bindButton(const char* name, const char* caption, void (MainWindowCommands::*command)());
+    void bindMenuItem(const char* name, const char* caption, void (MainWindowCommands::*command)(),
+                      const bool MainWindowState::*enabled = nullptr);
 
     Game& game_;
     GameState& s_;
@@ -62,8 +81,13 @@ private:
     AttentionBlinks blinks_;
     Timer clock_;
     HourlyTick tick_;
+    MainWindowCommands commands_;
+    HiddenPrompt prompt_;
     bool shownOnce_ = false;
-    bool testControlsVisible_ = false;
+    bool hoverArmed_ = false;
+    std::string antivirusCaption_;
+    std::string programmingCaption_;
+    bool resizable_ = false;
 };
 
 }  // namespace kremnedol

@@ -45,6 +45,14 @@ bool WindowModel::select(std::string_view name, int row) {
     return true;
 }
 
+bool WindowModel::doubleClick(std::string_view name) {
+    const ControlBinding* binding = find(name);
+    if (!binding || !binding->doubleClick) return false;
+    binding->doubleClick();
+    changed();
+    return true;
+}
+
 void WindowModel::show() {
     showing_ = true;
     onShow();

@@ -25,6 +25,7 @@ struct ControlBinding {
     std::string name;
     std::function<ControlView()> view;
     std::function<void()> click;
+    std::function<void()> doubleClick;
     std::function<void(const std::string&)> edit;  // edit boxes: the player typed this text
     std::function<void(int)> select;               // list boxes: the player chose this row
 };
@@ -45,6 +46,7 @@ public:
     bool click(std::string_view name);
     bool edit(std::string_view name, const std::string& text);
     bool select(std::string_view name, int row);
+    bool doubleClick(std::string_view name);
 
     // The window's own caption; the window name doubles as its control name.
     virtual std::string caption() const { return {}; }
