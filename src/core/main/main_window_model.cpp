@@ -28,7 +28,7 @@ MainWindowModel::MainWindowModel(Game& game, StartOptions options)
       commands_(game, {view_, clock_, shownMoney_, shownExperience_, blinks_}),
       prompt_(game, clock_, [this] { changed(); }) {
     detectMusicAndClick();
-    showLoadedGame();
+    showStartValues();
     bindPanels();
     bindButtons();
     bindGameMenu();
@@ -47,10 +47,18 @@ void MainWindowModel::detectMusicAndClick() {
     s_.clickSoundOn = std::filesystem::exists(paths.inProgramDir("click.wav"));
 }
 
-void MainWindowModel::showLoadedGame() {
+void MainWindowModel::showStartValues() {
     view_.shownDate = s_.currentDate;
     shownMoney_.reset(s_.money);
     shownExperience_.reset(s_.experience);
+}
+
+// The shown money and experience are the window's own: they roll to the loaded values.
+void MainWindowModel::gameLoaded(const std::string& cheatBuffer) {
+    caption_ = kNamedCaptionPrefix + s_.playerName;
+    view_.shownDate = s_.currentDate;
+    blinks_.stopJobBlink();
+    prompt_.setBuffer(cheatBuffer);
     changed();
 }
 

@@ -29,8 +29,8 @@ public:
 
     std::string caption() const override { return caption_; }
     void setCaption(std::string caption) { caption_ = std::move(caption); }
-    // A loaded game shows its own values at once, without rolling.
-    void showLoadedGame();
+    // After a load has replaced the game: the caption, the date and the job button follow it.
+    void gameLoaded(const std::string& cheatBuffer);
 
     // Mouse and keyboard, as the view reports them.
     void mouseOverWindow();
@@ -59,6 +59,7 @@ protected:
 
 private:
     void detectMusicAndClick();
+    void showStartValues();
     void greetByName();
     void enlargeWindow();
     void bindPanels();

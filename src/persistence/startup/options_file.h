@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ports/game_paths.h"
+#include "ports/notices.h"
+
+namespace kremnedol {
+
+// The options kept between runs in "load.opt". All false until the file has been read.
+struct Options {
+    bool autoloadOption = false;  // load the last save at start
+    bool musicOption = false;     // music as the options and splash windows show it
+    bool musicOn = false;         // the music starts when the main window is shown
+};
+
+inline constexpr const char* kOptionsFileName = "load.opt";
+inline constexpr const char* kAutoloadOnLine = "Autoload = yes";
+inline constexpr const char* kAutoloadOffLine = "Autoload = no";
+inline constexpr const char* kMusicOnLine = "Music=yes";
+inline constexpr const char* kMusicOffLine = "Music=no";
+inline constexpr const char* kIntroLine = "Intro = no";
+
+std::filesystem::path optionsFile(const GamePaths& paths);
+
+// Read when the main window is created. A missing file gives the defaults and is created with
+// them; a file that cannot be read or created is reported and the game goes on.
+Options readOptionsAtStart(const GamePaths& paths, Notices& notices);
+
+// The three lines the options window writes.
+std::vector<std::string> optionLines(bool autoload, bool music);
+
+// Replaces "load.opt" in one step; false, and the player told, when it cannot be written.
+bool writeOptionsFile(const GamePaths& paths, const std::vector<std::string>& lines,
+                      Notices& notices);
+
+// What the player is told when a file of the game cannot be written or read.
+std::string cannotWriteFileMessage(const std::filesystem::path& file);
+std::string cannotReadFileMessage(const std::filesystem::path& file);
+
+}  // namespace kremnedol

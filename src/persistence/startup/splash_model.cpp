@@ -1,0 +1,74 @@
+#include "splash_model.h"
+
+#include <algorithm>
+
+namespace kremnedol {
+
+SplashModel::SplashModel(TimerHost& timers, Navigator& navigator, ScreenSize screen,
+                         std::string versionText, StartDecision& decision)
+    : WindowModel("TForm14"),
+      navigator_(navigator),
+      versionText_(std::move(versionText)),
+      decision_(decision),
+      geometry_{.left = (screen.width - kWidth) / 2,
+                .top = (screen.height - kHeight) / 2,
+                .width = kWidth,
+                .height = kHeight},
+      timer2_(timers, "Timer2", kTickMs, [this] { collapse(); }),
+      timer3_(timers, "Timer3", kTickMs, [this] { narrow(); }) {
+    bindText("Label1", [this] { return versionLine_; });
+    bindText("Label2", [this] { return autoloadLine_; });
+    bindText("Label3", [this] { return musicLine_; });
+    bind({.name = "pb1", .view = [this] { return ControlView{.position = progress_}; }});
+}
+
+void SplashModel::showVersion() {
+    versionLine_ = "Версия " + versionText_;
+    changed();
+}
+
+void SplashModel::showAutoload(bool on) {
+    autoloadLine_ = on ? "Автозагрузка включена" : "Автозагрузка отключена";
+    changed();
+}
+
+void SplashModel::showMusic(bool on) {
+    musicLine_ = on ? "Музыка включена" : "Музыка отключена";
+    changed();
+}
+
+void SplashModel::advance() {
+    progress_ = std::min(progress_ + 1, kCountedWindows);
+    changed();
+}
+
+void SplashModel::collapse() {
+    geometry_.top += 8;
+    geometry_.height -= 16;
+    if (geometry_.height <= 16) {
+        geometry_.height = 10;
+        timer2_.stop();
+        timer3_.start();
+    }
+    changed();
+}
+
+void SplashModel::narrow() {
+    geometry_.left += 10;
+    geometry_.width -= 20;
+    changed();
+    if (geometry_.width > 6) return;
+    timer3_.stop();
+    navigator_.close(windowName());
+}
+
+// The splash is never shown again, but the decision must not be taken twice whatever happens.
+void SplashModel::onClose() {
+    timer2_.stop();
+    timer3_.stop();
+    if (decided_) return;
+    decided_ = true;
+    decision_.run();
+}
+
+}  // namespace kremnedol

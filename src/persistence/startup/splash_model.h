@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "model/window_model.h"
+#include "ports/navigator.h"
+#include "ports/timer.h"
+#include "start_decision.h"
+
+namespace kremnedol {
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Where the borderless splash sits on the screen and how large it is, in pixels.
+struct SplashGeometry {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// TForm14: counts the windows as they are created, then folds away (first vertically, then
+// horizontally) while the game clock already runs. Its closing takes the start decision.
+class SplashModel : public WindowModel {
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 479;
+    static constexpr int kCountedWindows = 22;
+    static constexpr int kTickMs = 55;
+
+    SplashModel(TimerHost& timers, Navigator& navigator, ScreenSize screen, std::string versionText,
+                StartDecision& decision);
+
+    // The start-up sequence, in its order.
+    void showVersion();
+    void showAutoload(bool on);
+    void showMusic(bool on);
+    // One more window has been created.
+    void advance();
+    // The main window has been shown.
+    void startClosing() { timer2_.start(); }
+
+    int progress() const { return progress_; }
+    const SplashGeometry& geometry() const { return geometry_; }
+    const Timer& timer2() const { return timer2_; }
+    const Timer& timer3() const { return timer3_; }
+
+private:
+    void onClose() override;
+    void collapse();
+    void narrow();
+
+    Navigator& navigator_;
+    const std::string versionText_;
+    StartDecision& decision_;
+    std::string versionLine_ = "Версия 1.4";
+    std::string autoloadLine_;
+    std::string musicLine_;
+    int progress_ = 0;
+    SplashGeometry geometry_;
+    bool decided_ = false;
+    Timer timer2_;
+    Timer timer3_;
+};
+
+}  // namespace kremnedol
