@@ -39,25 +39,27 @@ fs::path SaveLoadCommands::pointerFile() const {
     return paths_.inProgramDir(kPointerFile);
 }
 
-void SaveLoadCommands::save() {
+bool SaveLoadCommands::save() {
     gameClock_.stop();
     const auto chosen = notices_.chooseSaveFile({.title = "Сохранить игру",
                                                  .filter = kSaveFilter,
                                                  .defaultExtension = "gsf",
                                                  .folder = paths_.programDir});
-    if (chosen) writeSave(*chosen);
+    const bool saved = chosen && writeSave(*chosen);
     gameClock_.start();
+    return saved;
 }
 
-void SaveLoadCommands::writeSave(const fs::path& chosen) {
+bool SaveLoadCommands::writeSave(const fs::path& chosen) {
     const fs::path encoded = encodedSavePath(chosen);
     showProgress(encoded, "Сохранение...");
     state_.hintBaseDate = state_.currentDate;
     if (const auto problem = writeSaveFile(state_, chosen, random_.Random(kKeyRange) + 1)) {
         notices_.message(describe(*problem));
-        return;
+        return false;
     }
     rememberLastSave(encoded);
+    return true;
 }
 
 void SaveLoadCommands::rememberLastSave(const fs::path& encoded) {
@@ -78,13 +80,14 @@ void SaveLoadCommands::loadLastSave() {
     load();
 }
 
-void SaveLoadCommands::load() {
+bool SaveLoadCommands::load() {
     gameClock_.stop();
     const auto file = chooseLoadPath();
     const auto cheatBuffer = file ? loadFrom(*file) : std::nullopt;
     state_.hintBaseDate = state_.currentDate;
     if (cheatBuffer && loaded_) loaded_(*cheatBuffer);
     gameClock_.start();
+    return cheatBuffer.has_value();
 }
 
 // A requested load skips the dialog and does not look whether the file is there.

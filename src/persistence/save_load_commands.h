@@ -23,8 +23,9 @@ public:
     SaveLoadCommands(GameState& state, Notices& notices, RandomSource& random, Timer& gameClock,
                      GamePaths paths, Navigator& navigator, ProgressPopupModel& progress);
 
-    void save();  // msave
-    void load();  // mload
+    // Both report whether a game was written or taken over.
+    bool save();  // msave
+    bool load();  // mload
     // The next load takes this file without asking (start-up and the lastsav entry).
     void requestLoadWithoutDialog(std::filesystem::path file);
     void loadLastSave();  // lastsav
@@ -43,7 +44,7 @@ public:
     }
 
 private:
-    void writeSave(const std::filesystem::path& chosen);
+    bool writeSave(const std::filesystem::path& chosen);
     void rememberLastSave(const std::filesystem::path& encoded);
     std::optional<std::filesystem::path> chooseLoadPath();
     std::optional<std::string> loadFrom(const std::filesystem::path& file);

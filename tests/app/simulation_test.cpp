@@ -98,5 +98,61 @@ TEST(Simulation, GreetsTheTeasedNickname) {
               "notice: О, я знаю, что Lamerok большой идиот и предурок!!!!! :))))))\n");
 }
 
+std::string field(const std::string& dump, const std::string& name) {
+    const auto at = dump.find("\n" + name + "=");
+    if (at == std::string::npos) return "<missing>";
+    const auto start = at + name.size() + 2;
+    return dump.substr(start, dump.find('\n', start) - start);
+}
+
+TEST(Simulation, SavedGameLoadsBackInANewRun) {
+    testing::TempDir dir;
+    const std::string save = (dir / "game.gcf").string();
+    const SimRun first = simulate({"--seed", "4", "--name", "Вася", "--hours", "150", "--dir",
+                                   dir.path(), "--dump", "--save", save});
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(field(first.out, "hintBaseDate"), field(first.out, "currentDate"));
+    const SimRun second =
+        simulate({"--seed", "8", "--hours", "0", "--dir", dir.path(), "--dump", "--load", save});
+    ASSERT_EQ(second.status, 0);
+    EXPECT_EQ(second.out.find("input:"), std::string::npos);
+    for (const char* name : {"playerName", "money", "experience", "hour", "currentDate", "satiety",
+                             "energy", "mood", "pendingVirusCount", "pendingViruses",
+                             "virusAttackDate", "ownedOsTitles", "osPrices", "weekdayText"}) {
+        EXPECT_EQ(field(second.out, name), field(first.out, name)) << name;
+    }
+}
+
+TEST(Simulation, RefusedSaveEndsWithStatusOne) {
+    testing::TempDir dir;
+    std::ofstream(dir / "bad.gcf") << "not a saved game";
+    const SimRun run = simulate(
+        {"--seed", "1", "--hours", "3", "--dir", dir.path(), "--load", (dir / "bad.gcf").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(lastLine(run.out), "notice: Неверный файл записи!!!");
+}
+
+TEST(Simulation, DecodesAndEncodesSavedGames) {
+    testing::TempDir dir;
+    const std::string save = (dir / "game.gcf").string();
+    ASSERT_EQ(simulate({"--seed", "4", "--name", "Петя", "--hours", "5", "--dir", dir.path(),
+                        "--save", save})
+                  .status,
+              0);
+    const std::string plain = (dir / "plain.gsf").string();
+    ASSERT_EQ(simulate({"decode", save, plain}).status, 0);
+    std::ifstream in(plain, std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "\xCB\xE0\xEC\xE5\xF0\r");  // "Ламер" in Windows-1251
+    const std::string again = (dir / "again.gcf").string();
+    ASSERT_EQ(simulate({"encode", plain, again}).status, 0);
+    const SimRun loaded =
+        simulate({"--seed", "1", "--hours", "0", "--dir", dir.path(), "--dump", "--load", again});
+    EXPECT_EQ(field(loaded.out, "playerName"), "Петя");
+    EXPECT_EQ(simulate({"decode", plain, (dir / "x.gsf").string()}).status, 1);
+    EXPECT_EQ(simulate({"decode", save}).status, 2);
+}
+
 }  // namespace
 }  // namespace kremnedol::sim

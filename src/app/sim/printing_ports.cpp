@@ -1,5 +1,7 @@
 #include "sim/printing_ports.h"
 
+#include <utility>
+
 namespace kremnedol::sim {
 
 std::string oneLine(const std::string& text) {
@@ -31,29 +33,23 @@ std::optional<std::string> PrintingNotices::input(const std::string& title,
 }
 
 std::optional<std::filesystem::path> PrintingNotices::chooseOpenFile(const FileChoice& choice) {
-    out_ << "choose: " << oneLine(choice.title) << " -> cancel\n";
-    return std::nullopt;
+    auto file = std::exchange(nextFile_, std::nullopt);
+    out_ << "choose: " << oneLine(choice.title) << " -> " << (file ? file->string() : "cancel")
+         << '\n';
+    return file;
 }
 
 std::optional<std::filesystem::path> PrintingNotices::chooseSaveFile(const FileChoice& choice) {
     return chooseOpenFile(choice);
 }
 
-void PrintingNavigator::show(std::string_view window, Modality) {
+void PrintingNavigator::show(std::string_view window, Modality modality) {
     out_ << "window: " << window << '\n';
-    if (auto it = shows_.find(window); it != shows_.end()) it->second();
+    if (show_) show_(window, modality);
 }
 
 void PrintingNavigator::close(std::string_view window) {
-    if (auto it = closes_.find(window); it != closes_.end()) it->second();
-}
-
-void PrintingNavigator::onShow(std::string window, std::function<void()> action) {
-    shows_[std::move(window)] = std::move(action);
-}
-
-void PrintingNavigator::onClose(std::string window, std::function<void()> action) {
-    closes_[std::move(window)] = std::move(action);
+    if (close_) close_(window);
 }
 
 }  // namespace kremnedol::sim

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <ostream>
 #include <string>
 
@@ -15,6 +14,8 @@ class PrintingNotices : public Notices {
 public:
     PrintingNotices(std::ostream& out, std::string name, bool answerYes)
         : out_(out), name_(std::move(name)), answerYes_(answerYes) {}
+    // The file the next open or save dialog picks; without one the dialog is cancelled.
+    void chooseNext(std::filesystem::path file) { nextFile_ = std::move(file); }
 
     void message(const std::string& text) override;
     bool ask(const std::string& caption, const std::string& text) override;
@@ -28,6 +29,7 @@ private:
     std::ostream& out_;
     std::string name_;
     bool answerYes_;
+    std::optional<std::filesystem::path> nextFile_;
 };
 
 // Windows have no screen here: showing one prints its name, and a window may have a printed
@@ -38,13 +40,17 @@ public:
 
     void show(std::string_view window, Modality modality) override;
     void close(std::string_view window) override;
-    void onShow(std::string window, std::function<void()> action);
-    void onClose(std::string window, std::function<void()> action);
+    // What showing and closing a window does here; unknown windows are only printed.
+    void setWindows(std::function<void(std::string_view, Modality)> show,
+                    std::function<void(std::string_view)> close) {
+        show_ = std::move(show);
+        close_ = std::move(close);
+    }
 
 private:
     std::ostream& out_;
-    std::map<std::string, std::function<void()>, std::less<>> shows_;
-    std::map<std::string, std::function<void()>, std::less<>> closes_;
+    std::function<void(std::string_view, Modality)> show_;
+    std::function<void(std::string_view)> close_;
 };
 
 class FlagApplication : public Application {

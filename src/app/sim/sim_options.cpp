@@ -39,11 +39,15 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args) 
             options.answerYes = value == "yes";
         } else if (flag == "--dir") {
             options.dir = value;
+        } else if (flag == "--load") {
+            options.load = value;
+        } else if (flag == "--save") {
+            options.save = value;
         } else {
             return std::nullopt;
         }
     }
-    if (!seed || !name || !hours) return std::nullopt;
+    if (!seed || !(name || options.load) || !hours) return std::nullopt;
     return options;
 }
 

@@ -15,13 +15,18 @@ struct SimOptions {
     bool answerYes = false;
     std::filesystem::path dir = ".";
     bool dump = false;
+    std::optional<std::filesystem::path> load;  // start from this saved game, without a name
+    std::optional<std::filesystem::path> save;  // save here after the run
 };
 
-// Reads "--seed N --name TEXT --hours H [--answer yes|no] [--dir DIR] [--dump]";
-// nullopt when anything is missing or malformed.
+// Reads "--seed N --name TEXT --hours H [--answer yes|no] [--dir DIR] [--dump] [--load FILE]
+// [--save FILE]"; --name may be left out with --load. nullopt when anything is malformed.
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kSimUsage =
-    "usage: kremnedol-sim --seed N --name TEXT --hours H [--answer yes|no] [--dir DIR] [--dump]\n";
+    "usage: kremnedol-sim --seed N --name TEXT --hours H [--answer yes|no] [--dir DIR] [--dump]\n"
+    "                     [--load FILE.gcf] [--save FILE.gcf]\n"
+    "       kremnedol-sim decode IN.gcf OUT.gsf\n"
+    "       kremnedol-sim encode IN.gsf OUT.gcf\n";
 
 }  // namespace kremnedol::sim

@@ -1,12 +1,13 @@
 #include "sim/simulation.h"
 
-#include "game.h"
+#include "csf.h"
+#include "game_session.h"
 #include "game_state_fields.h"
-#include "main/main_window_model.h"
 #include "ports/random_source.h"
 #include "ports/sound.h"
 #include "ports/virtual_timer_host.h"
 #include "sim/printing_ports.h"
+#include "sim/save_files_tool.h"
 #include "sim/sim_options.h"
 
 namespace kremnedol::sim {
@@ -19,19 +20,47 @@ void dumpState(const GameState& state, std::ostream& out) {
     }
 }
 
+std::string encoderVersion() {
+    char buffer[64] = {};
+    GetZEMKVersion(buffer, sizeof buffer);
+    return buffer;
+}
+
+// Windows have no screen here: a window opened modally is shown and closed again at once,
+// and the rank notice says its line as a notice.
+void showWithoutScreen(GameSession& session, Notices& notices, std::string_view name,
+                       Modality modality) {
+    WindowModel* window = session.window(name);
+    if (!window) return;
+    window->show();
+    if (name == "TForm20") notices.message(window->control("Label1")->text);
+    if (modality == Modality::Modal) window->close();
+}
+
+void closeWithoutScreen(GameSession& session, std::string_view name) {
+    if (name == session.main.windowName()) {
+        session.main.confirmClose();
+    } else if (WindowModel* window = session.window(name)) {
+        window->close();
+    }
+}
+
 // Runs the clock for `hours` ticks; stops early when the game ends or nothing restarts it.
-std::string runClock(VirtualTimerHost& timers, MainWindowModel& main, const Game& game,
+std::string runClock(VirtualTimerHost& timers, GameSession& session,
                      const FlagApplication& application, int hours) {
     for (int hour = 0; hour < hours && !application.quitting; ++hour) {
-        if (!timers.advanceToNextTick(main.clock())) return "clock stopped";
+        if (!timers.advanceToNextTick(session.main.clock())) return "clock stopped";
     }
-    if (const auto reason = game.quitReason()) return quitReasonName(*reason);
+    if (const auto reason = session.game.quitReason()) return quitReasonName(*reason);
     return {};
 }
 
 }  // namespace
 
 int runSimulation(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && (args[0] == "decode" || args[0] == "encode")) {
+        return runSaveFileTool(args, out, err);
+    }
     const auto options = parseSimOptions(args);
     if (!options) {
         err << kSimUsage;
@@ -43,21 +72,32 @@ int runSimulation(const std::vector<std::string>& args, std::ostream& out, std::
     PrintingNavigator navigator(out);
     FlagApplication application;
     SilentSound sound;
-    Game game(Ports{random, timers, notices, sound, navigator, application,
-                    GamePaths{options->dir, options->dir}});
-    MainWindowModel main(game, StartOptions{});
-    navigator.onClose("TForm1", [&] { main.confirmClose(); });
-    navigator.onShow("TForm20",
-                     [&] { notices.message("Ура! Ты теперь - " + game.state.statusText + "!"); });
+    GameSession session({.ports = {random, timers, notices, sound, navigator, application,
+                                   GamePaths{options->dir, options->dir}},
+                         .versionText = encoderVersion()});
+    navigator.setWindows(
+        [&](std::string_view name, Modality modality) {
+            showWithoutScreen(session, session.game.notices, name, modality);
+        },
+        [&](std::string_view name) { closeWithoutScreen(session, name); });
 
-    main.show();
-    main.askPlayerName();
-    const std::string end = application.quitting
-                                ? quitReasonName(*game.quitReason())
-                                : runClock(timers, main, game, application, options->hours);
-    if (options->dump) dumpState(game.state, out);
+    session.main.show();
+    if (options->load) {
+        notices.chooseNext(*options->load);
+        if (!session.saveLoad.load()) return 1;
+    } else {
+        session.main.askPlayerName();
+    }
+    std::string end = application.quitting ? quitReasonName(*session.game.quitReason())
+                                           : runClock(timers, session, application, options->hours);
+    int status = 0;
+    if (options->save && !application.quitting) {
+        notices.chooseNext(*options->save);
+        if (!session.saveLoad.save()) status = 1;
+    }
+    if (options->dump) dumpState(session.game.state, out);
     if (!end.empty()) out << "end: " << end << '\n';
-    return 0;
+    return status;
 }
 
 }  // namespace kremnedol::sim

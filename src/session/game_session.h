@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "completion_model.h"
+#include "game.h"
+#include "hall_of_fame_model.h"
+#include "main/main_window_model.h"
+#include "progress_popup_model.h"
+#include "rank_notice_model.h"
+#include "save_load_commands.h"
+#include "startup/about_model.h"
+#include "startup/info_window_model.h"
+#include "startup/internet_choice_model.h"
+#include "startup/options_file.h"
+#include "startup/options_window_model.h"
+#include "startup/pause_window_model.h"
+#include "startup/splash_model.h"
+#include "startup/start_decision.h"
+
+namespace kremnedol {
+
+struct SessionSetup {
+    Ports ports;
+    std::string versionText;
+    std::optional<std::string> firstArgument;  // a saved game named on the command line
+    ScreenSize screen{1024, 768};
+    std::string decimalSeparator = ".";
+};
+
+// One run of the game with every window's rules, created in the order the start-up needs and
+// wired to one another. The Qt program and the headless runner both play through it.
+class GameSession {
+public:
+    explicit GameSession(const SessionSetup& setup);
+
+    // The main window's first show: the clock starts and the splash begins to fold away.
+    void showMainWindow();
+    WindowModel* window(std::string_view name);
+    const std::vector<WindowModel*>& windows() const { return windows_; }
+    // The windows whose creation fills the splash's progress bar, in creation order.
+    std::vector<WindowModel*> countedWindows();
+
+    Game game;
+    Options options;
+    MainWindowModel main;
+    ProgressPopupModel progress;
+    SaveLoadCommands saveLoad;
+    StartDecision startDecision;
+    SplashModel splash;
+    OptionsWindowModel optionsWindow;
+    HallOfFameModel hallOfFame;
+    PauseWindowModel pause;
+    InternetChoiceModel internetChoice;
+    RankNoticeModel rankNotice;
+    CompletionModel completion;
+    AboutModel about;
+    InfoWindowModel info;
+
+private:
+    void loadWithoutDialog(const std::filesystem::path& file);
+
+    std::vector<WindowModel*> windows_;
+};
+
+// A save named in upper case may lie on disk in any case; finds it, or returns the name as it is.
+std::filesystem::path findIgnoringCase(const std::filesystem::path& file);
+
+}  // namespace kremnedol
