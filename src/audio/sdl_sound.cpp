@@ -1,0 +1,111 @@
+#include "sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "sound_file.h"
+
+namespace kremnedol {
+
+namespace {
+
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+struct FreeChunk {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+using MusicPtr = std::unique_ptr<Mix_Music, FreeMusic>;
+using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
+
+constexpr int kRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 2048;
+constexpr int kForever = -1;
+constexpr int kAnyChannel = -1;
+
+}  // namespace
+
+// The open audio device with what was loaded into it; it exists only while the device is open.
+class SdlSound::Mixer {
+public:
+    static std::unique_ptr<Mixer> open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        return std::unique_ptr<Mixer>(new Mixer);
+    }
+
+    ~Mixer() {
+        Mix_HaltMusic();
+        Mix_HaltChannel(kAnyChannel);
+        effects_.clear();
+        music_.reset();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    bool setMusic(const std::filesystem::path& file) {
+        if (!loopsSafely(file)) return false;
+        // Told by content alone: by its name, any file called *.mid would reach the synthesizer.
+        MusicPtr music(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+        if (!music) return false;
+        music_ = std::move(music);
+        return true;
+    }
+
+    void playMusic() {
+        if (music_ && !Mix_PlayingMusic()) Mix_PlayMusic(music_.get(), kForever);
+    }
+
+    void stopMusic() { Mix_HaltMusic(); }
+
+    void playEffect(const std::filesystem::path& file) {
+        if (Mix_Chunk* chunk = effect(file)) Mix_PlayChannel(kAnyChannel, chunk, 0);
+    }
+
+private:
+    Mixer() = default;
+
+    Mix_Chunk* effect(const std::filesystem::path& file) {
+        if (auto known = effects_.find(file); known != effects_.end()) return known->second.get();
+        // The mixer would also decode whole songs into an effect, holding everything up meanwhile.
+        if (!holdsWave(file)) return nullptr;
+        ChunkPtr chunk(Mix_LoadWAV(file.c_str()));
+        if (!chunk) return nullptr;
+        return effects_.emplace(file, std::move(chunk)).first->second.get();
+    }
+
+    MusicPtr music_;
+    std::map<std::filesystem::path, ChunkPtr> effects_;
+};
+
+SdlSound::SdlSound() : mixer_(Mixer::open()) {}
+
+SdlSound::~SdlSound() = default;
+
+bool SdlSound::setMusic(const std::filesystem::path& file) {
+    return mixer_ && mixer_->setMusic(file);
+}
+
+void SdlSound::playMusic() {
+    if (mixer_) mixer_->playMusic();
+}
+
+void SdlSound::stopMusic() {
+    if (mixer_) mixer_->stopMusic();
+}
+
+void SdlSound::playEffect(const std::filesystem::path& file) {
+    if (mixer_) mixer_->playEffect(file);
+}
+
+}  // namespace kremnedol
