@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "game.h"
+#include "main/main_window_model.h"
+#include "main/main_window_panels.h"
+#include "model_binder.h"
+
+namespace kremnedol {
+
+// TForm1 on screen: the panels of the main window over its model. Everything it shows comes
+// from the model; the mouse, the keys typed into it and closing it are reported to the model.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(Game& game, MainWindowModel& model, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    static constexpr int kWidth = 800;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Form {
+        bool tall;
+        bool resizable;
+        bool operator==(const Form&) const = default;
+    };
+
+    void bindToModel();
+    void watchTheMouse();
+    void showForm();
+
+    Game& game_;
+    MainWindowModel& model_;
+    QPixmap background_;
+    QIcon foldOut_;
+    QIcon foldIn_;
+    MainWindowWidgets widgets_;
+    QWidget* antivirusButton_;
+    QWidget* programmingButton_;
+    std::optional<Form> shownForm_;
+    std::unique_ptr<ModelBinder> binder_;
+};
+
+}  // namespace kremnedol

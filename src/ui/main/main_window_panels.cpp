@@ -1,0 +1,255 @@
+#include "main/main_window_panels.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <string>
+
+#include "caption_label.h"
+#include "form_parts.h"
+#include "game_look.h"
+#include "gauge_strip.h"
+#include "hover_label.h"
+#include "hover_picture_button.h"
+#include "pictures.h"
+
+namespace kremnedol {
+
+namespace {
+
+// Three columns under a strip with the toolbar, the status and the clock.
+constexpr int kColumnA = 12;
+constexpr int kColumnB = 302;
+constexpr int kColumnC = 592;
+constexpr int kWideColumn = 280;
+constexpr int kNarrowColumn = 196;
+constexpr int kStripTop = 10;
+constexpr int kStripHeight = 52;
+constexpr int kBodyTop = 70;
+constexpr int kRowHeight = 20;
+constexpr int kFirstRow = 26;
+
+struct Row {
+    const char* caption;
+    const char* name;
+};
+
+struct ToolbarButton {
+    const char* name;
+    const char* picture;
+};
+
+struct Gauge {
+    const char* name;
+    const char* captionName;  // the captions that answer a double-click have names
+    const char* caption;
+    const char* picture;
+};
+
+QLabel* addValue(QWidget& parent, const char* name, const QRect& geometry) {
+    QLabel* label = addLabel(parent, {}, geometry, name);
+    lookLikeValue(*label);
+    return label;
+}
+
+// Caption and value side by side, one row under the other.
+void addRows(QWidget& panel, std::initializer_list<Row> rows, int captionWidth) {
+    int y = kFirstRow;
+    for (const Row& row : rows) {
+        auto* caption = new CaptionLabel(row.caption, &panel);
+        caption->setGeometry(10, y, captionWidth, kRowHeight);
+        addValue(panel, row.name,
+                 {10 + captionWidth, y, kWideColumn - 20 - captionWidth, kRowHeight});
+        y += kRowHeight;
+    }
+}
+
+void addToolbar(QWidget& window, const std::filesystem::path& pictures) {
+    static const ToolbarButton kButtons[] = {{"SpeedButton1", "tb_save"},
+                                             {"Speedbutton2", "tb_load"},
+                                             {"speedbutton3", "tb_pause"},
+                                             {"sbexit", "tb_exit"}};
+    addPanel(window, {kColumnA, kStripTop, kWideColumn, kStripHeight});
+    int x = kColumnA + 18;
+    for (const ToolbarButton& b : kButtons) {
+        const std::string base = b.picture;
+        auto* button = new HoverPictureButton(&window);
+        button->setObjectName(b.name);
+        button->setPictures(loadPicture(pictures, (base + ".png").c_str()),
+                            loadPicture(pictures, (base + "_hover.png").c_str()),
+                            loadPicture(pictures, (base + "_down.png").c_str()));
+        button->setGeometry(x, kStripTop + 6, 40, 40);
+        x += 68;
+    }
+}
+
+void addStatus(QWidget& window) {
+    QGroupBox* group =
+        addGroup(window, " Твой статус ", {kColumnB, kStripTop, kWideColumn, kStripHeight});
+    QLabel* status = addValue(*group, "lbstatus", {10, 24, 130, 22});
+    lookLikeValue(*status, 11);
+    QLabel* points = addValue(*group, "lbpoints", {140, 24, 100, 22});
+    points->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    addButton(*group, "Button1", {}, {246, 24, 24, 22})->hide();
+}
+
+QLabel* addClock(QWidget& window) {
+    QWidget* panel = addPanel(window, {kColumnC, kStripTop, kNarrowColumn, kStripHeight});
+    // The weekday takes the place of the panel's caption "Часы".
+    lookLikeHeading(*addLabel(*panel, "Часы", {10, 5, 110, 20}, "Label1"));
+    QLabel* date = addLabel(*panel, {}, {10, 27, 110, 18}, "lbdate");
+    QLabel* time = addValue(*panel, "lbtime", {104, 6, 82, 40});
+    lookLikeValue(*time, 16);
+    time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return date;
+}
+
+void addComputer(QWidget& window) {
+    QGroupBox* group =
+        addGroup(window, "  Твой компутер  ", {kColumnA, kBodyTop, kWideColumn, 152});
+    addRows(*group,
+            {{"Процессор  - ", "pro"},
+             {"Оперативка- ", "ram"},
+             {"Сидюк          - ", "cd"},
+             {"Модем         - ", "modem"},
+             {"Винт             - ", "hdd"},
+             {"Разное        - ", "multi"}},
+            108);
+    addButton(*group, "coolbut", {}, {252, kFirstRow + 2, 16, 16});
+}
+
+void addSoftware(QWidget& window) {
+    QGroupBox* group = addGroup(window, "  Софтяра  ", {kColumnA, 231, kWideColumn, 112});
+    addRows(*group,
+            {{"Операционка  - ", "os"},
+             {"Антивирус       - ", "anti"},
+             {"Софт                 - ", "softl"},
+             {"Программ-е     - ", "prog"}},
+            118);
+    // Captionless buttons over the antivirus and language rows.
+    addButton(*group, "sbantiact", {}, {176, kFirstRow + kRowHeight + 1, 94, 18});
+    addButton(*group, "sbprwr", {}, {176, kFirstRow + 3 * kRowHeight + 1, 94, 18});
+}
+
+void addJob(QWidget& window) {
+    QGroupBox* group = addGroup(window, "  Работа  ", {kColumnA, 352, kWideColumn, 124});
+    // A double-click on the job name is a developer aid.
+    auto* job = new HoverLabel(group);
+    job->setObjectName("lbjobname");
+    job->setGeometry(10, kFirstRow, 260, kRowHeight);
+    lookLikeValue(*job);
+    addValue(*group, "lbmpd", {10, kFirstRow + kRowHeight + 2, 260, kRowHeight});
+    addButton(*group, "sbjob", "Устроиться", {10, 80, 140, 32});
+}
+
+void addMoney(QWidget& window) {
+    QGroupBox* group = addGroup(window, " Финансы ", {kColumnB, kBodyTop, kWideColumn, 64});
+    lookLikeValue(*addValue(*group, "lbmoney", {10, 22, 150, 36}), 18);
+    // The test controls of the hidden prompt wait here until they are unlocked.
+    addButton(*group, "bmoney", {}, {160, 28, 24, 24})->hide();
+    auto* speed = new QSlider(Qt::Horizontal, group);
+    speed->setObjectName("tb");
+    speed->setRange(55, 1000);
+    speed->setGeometry(190, 30, 80, 20);
+    speed->setFocusPolicy(Qt::NoFocus);
+    speed->hide();
+}
+
+QGroupBox* addMood(QWidget& window) {
+    QGroupBox* group = addGroup(window, " Настроение ", {kColumnB, 143, kWideColumn, 134});
+    auto* mood = new QProgressBar(group);
+    mood->setObjectName("nastr");
+    mood->setGeometry(10, 30, 260, 16);
+    int y = 56;
+    for (const Row& row :
+         {Row{"Сытость:", "eda"}, Row{"Бодрость:", "ustal"}, Row{"Обстановка:", "dom"}}) {
+        addLabel(*group, row.caption, {10, y, 88, 18});
+        auto* bar = new QProgressBar(group);
+        bar->setObjectName(row.name);
+        bar->setGeometry(100, y + 3, 170, 12);
+        y += 24;
+    }
+    for (QProgressBar* bar : group->findChildren<QProgressBar*>()) {
+        bar->setRange(0, 100);
+        bar->setTextVisible(false);
+    }
+    return group;
+}
+
+void addInfo(QWidget& window) {
+    QGroupBox* group = addGroup(window, " Инфо ", {kColumnB, 286, kWideColumn, 190});
+    int y = kFirstRow;
+    for (const char* name : {"lbprn", "lbanauto", "lbpris", "lbcdleft", "lbbisname", "lbdefk"}) {
+        addLabel(*group, {}, {10, y, 260, kRowHeight}, name);
+        y += 22;
+    }
+    addLabel(*group, "Тип антивируса -", {10, y, 116, kRowHeight});
+    addValue(*group, "lbankind", {128, y, 142, kRowHeight});
+}
+
+QPushButton* addCommands(QWidget& window) {
+    QWidget* panel = addPanel(window, {kColumnC, kBodyTop, kNarrowColumn, 406});
+    const std::pair<const char*, const char*> commands[] = {
+        {"sbupg", "Апгрейдить"}, {"sbbbs", "BBS"},          {"sbsoft", "Установить"},
+        {"sbbuy", "Купить"},     {"sbint", "Интернет"},     {"brazvl", "Развлечься"},
+        {"bdom", "Дом"},         {"SpeedButton4", "System"}};
+    int y = 12;
+    QPushButton* last = nullptr;
+    for (const auto& [name, text] : commands) {
+        last = addButton(*panel, name, text, {12, y, 172, 38});
+        y += 49;
+    }
+    last->setIconSize({24, 24});
+    return last;
+}
+
+QGroupBox* addSystemView(QWidget& window, const std::filesystem::path& pictures) {
+    static const Gauge kGauges[] = {
+        {"gcpu", "lbgcpu", "Процессор", "gauge_cpu.png"},
+        {"gmodem", nullptr, "Модем", "gauge_modem.png"},
+        {"gos", nullptr, "Операционка", "gauge_os.png"},
+        {"gsoft", nullptr, "Софт", "gauge_soft.png"},
+        {"ganti", nullptr, "Антивирус", "gauge_antivirus.png"},
+        {"gram", nullptr, "Оперативка", "gauge_ram.png"},
+        {"gprotection", "lbgprotection", "Защита", "gauge_protection.png"},
+        {"gheat", nullptr, "Нагрев проца", "gauge_heat.png"},
+    };
+    QGroupBox* group = addGroup(window, " Система ", {20, 494, 760, 226});
+    const QPixmap cover = loadPicture(pictures, "gauge_cover.png");
+    int y = 28;
+    for (const Gauge& g : kGauges) {
+        auto* caption = new HoverLabel(g.caption, group);
+        caption->setGeometry(127, y, 130, 18);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (g.captionName) caption->setObjectName(g.captionName);
+        auto* gauge = new GaugeStrip(group);
+        gauge->setObjectName(g.name);
+        gauge->setPictures(loadPicture(pictures, g.picture), cover);
+        gauge->setGeometry(263, y, GaugeStrip::kLength, 18);
+        y += 24;
+    }
+    group->hide();
+    return group;
+}
+
+}  // namespace
+
+MainWindowWidgets buildMainWindowPanels(QWidget& window, const std::filesystem::path& pictures) {
+    MainWindowWidgets widgets{};
+    addToolbar(window, pictures);
+    addStatus(window);
+    widgets.date = addClock(window);
+    addComputer(window);
+    addSoftware(window);
+    addJob(window);
+    addMoney(window);
+    widgets.mood = addMood(window);
+    addInfo(window);
+    widgets.systemButton = addCommands(window);
+    widgets.systemView = addSystemView(window, pictures);
+    return widgets;
+}
+
+}  // namespace kremnedol

@@ -1,0 +1,93 @@
+#include "qt_navigator.h"
+
+#include <QDebug>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+
+namespace kremnedol {
+
+namespace {
+
+// Ends a local event loop when the watched window is hidden, however that happens.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget& window, QEventLoop& loop) : window_(window), loop_(loop) {
+        window_.installEventFilter(this);
+    }
+    ~HideWatcher() override { window_.removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) loop_.quit();
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QEventLoop& loop_;
+};
+
+void showModal(QWidget& view) {
+    if (auto* dialog = qobject_cast<QDialog*>(&view)) {
+        dialog->exec();
+        return;
+    }
+    if (view.isVisible()) {
+        view.raise();
+        return;
+    }
+    view.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(view, loop);
+    view.show();
+    loop.exec();
+}
+
+void showModeless(QWidget& view) {
+    view.show();
+    view.raise();
+    view.activateWindow();
+}
+
+}  // namespace
+
+void QtNavigator::registerView(const std::string& window, QWidget& view) {
+    views_[window] = &view;
+}
+
+void QtNavigator::registerFallback(const std::string& window, std::function<void()> show) {
+    fallbacks_[window] = std::move(show);
+}
+
+void QtNavigator::show(std::string_view window, Modality modality) {
+    if (QWidget* view = find(window)) {
+        modality == Modality::Modal ? showModal(*view) : showModeless(*view);
+        return;
+    }
+    if (const auto fallback = fallbacks_.find(window); fallback != fallbacks_.end()) {
+        fallback->second();
+        return;
+    }
+    warnOnce(window);
+}
+
+void QtNavigator::close(std::string_view window) {
+    if (QWidget* view = find(window)) {
+        view->close();
+    } else if (!fallbacks_.contains(window)) {
+        warnOnce(window);
+    }
+}
+
+QWidget* QtNavigator::find(std::string_view window) const {
+    const auto it = views_.find(window);
+    return it == views_.end() ? nullptr : it->second;
+}
+
+void QtNavigator::warnOnce(std::string_view window) {
+    if (warned_.emplace(window).second) {
+        qWarning("No view for window %s yet", std::string(window).c_str());
+    }
+}
+
+}  // namespace kremnedol

@@ -1,0 +1,149 @@
+#include "widget_sync.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <memory>
+
+#include "gauge_strip.h"
+#include "hover_label.h"
+#include "hover_picture_button.h"
+
+namespace kremnedol {
+
+namespace {
+
+using Sync = std::function<void(const ControlView&)>;
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A colour the model asks for, over the widget's usual palette; a disabled widget keeps its
+// usual greyed text.
+class TextColour {
+public:
+    TextColour(QWidget& widget, QPalette::ColorRole role) : widget_(widget), role_(role) {}
+
+    void show(std::optional<std::uint32_t> colour) {
+        if (colour == shown_) return;
+        if (!shown_) usual_ = widget_.palette();
+        QPalette palette = usual_;
+        if (colour) {
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                palette.setColor(group, role_, QColor(static_cast<QRgb>(*colour)));
+            }
+        }
+        widget_.setPalette(palette);
+        shown_ = colour;
+    }
+
+private:
+    QWidget& widget_;
+    QPalette::ColorRole role_;
+    QPalette usual_;
+    std::optional<std::uint32_t> shown_;
+};
+
+void showState(QWidget& widget, const ControlView& view) {
+    widget.setEnabled(view.enabled);
+    widget.setVisible(view.visible);
+}
+
+Sync gaugeSync(GaugeStrip& gauge) {
+    return [&gauge](const ControlView& view) {
+        gauge.setFill(view.position);
+        gauge.setVisible(view.visible);
+    };
+}
+
+Sync pictureButtonSync(HoverPictureButton& button) {
+    return [&button](const ControlView& view) {
+        showState(button, view);
+        button.setChecked(view.checked);
+    };
+}
+
+Sync buttonSync(QAbstractButton& button) {
+    auto colour = std::make_shared<TextColour>(button, QPalette::ButtonText);
+    return [&button, colour](const ControlView& view) {
+        button.setText(qt(view.text));
+        showState(button, view);
+        button.setChecked(view.checked);
+        colour->show(view.textColour);
+    };
+}
+
+Sync labelSync(QLabel& label) {
+    auto colour = std::make_shared<TextColour>(label, QPalette::WindowText);
+    return [&label, colour](const ControlView& view) {
+        label.setText(qt(view.text));
+        showState(label, view);
+        colour->show(view.textColour);
+    };
+}
+
+Sync barSync(QProgressBar& bar) {
+    return [&bar](const ControlView& view) {
+        bar.setValue(view.position);
+        showState(bar, view);
+    };
+}
+
+Sync sliderSync(QAbstractSlider& slider) {
+    return [&slider](const ControlView& view) {
+        // Only the player's moves go back to the model.
+        const QSignalBlocker quiet(slider);
+        slider.setValue(view.position);
+        showState(slider, view);
+    };
+}
+
+Sync groupSync(QGroupBox& group) {
+    return [&group](const ControlView& view) {
+        group.setTitle(qt(view.text));
+        group.setVisible(view.visible);
+    };
+}
+
+Sync actionSync(QAction& action) {
+    return [&action](const ControlView& view) {
+        action.setText(qt(view.text));
+        action.setEnabled(view.enabled);
+        action.setVisible(view.visible);
+        action.setChecked(view.checked);
+    };
+}
+
+}  // namespace
+
+Sync widgetSync(QObject& widget) {
+    if (auto* gauge = qobject_cast<GaugeStrip*>(&widget)) return gaugeSync(*gauge);
+    if (auto* picture = qobject_cast<HoverPictureButton*>(&widget)) {
+        return pictureButtonSync(*picture);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return buttonSync(*button);
+    if (auto* label = qobject_cast<QLabel*>(&widget)) return labelSync(*label);
+    if (auto* bar = qobject_cast<QProgressBar*>(&widget)) return barSync(*bar);
+    if (auto* slider = qobject_cast<QAbstractSlider*>(&widget)) return sliderSync(*slider);
+    if (auto* group = qobject_cast<QGroupBox*>(&widget)) return groupSync(*group);
+    if (auto* action = qobject_cast<QAction*>(&widget)) return actionSync(*action);
+    return {};
+}
+
+void forwardInput(QObject& widget, QObject& context, const ControlInput& input) {
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        QObject::connect(button, &QAbstractButton::clicked, &context, input.click);
+    } else if (auto* action = qobject_cast<QAction*>(&widget)) {
+        QObject::connect(action, &QAction::triggered, &context, input.click);
+    } else if (auto* label = qobject_cast<HoverLabel*>(&widget)) {
+        QObject::connect(label, &HoverLabel::doubleClicked, &context, input.doubleClick);
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(&widget)) {
+        QObject::connect(slider, &QAbstractSlider::valueChanged, &context, input.select);
+    }
+}
+
+}  // namespace kremnedol

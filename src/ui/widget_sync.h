@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "model/window_model.h"
+
+namespace kremnedol {
+
+// How `widget` shows a control, chosen by the kind of widget; empty for kinds that show none.
+std::function<void(const ControlView&)> widgetSync(QObject& widget);
+
+// What the player does to a control, passed on to its model.
+struct ControlInput {
+    std::function<void()> click;
+    std::function<void()> doubleClick;
+    std::function<void(int)> select;
+};
+
+// Connects `widget` to the input its kind can give: buttons and menu entries click, hover labels
+// double-click, sliders select a value.
+void forwardInput(QObject& widget, QObject& context, const ControlInput& input);
+
+}  // namespace kremnedol

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QEnterEvent>
+#include <QImage>
+#include <QTest>
+
+#include "gauge_strip.h"
+#include "hover_label.h"
+#include "hover_picture_button.h"
+
+namespace kremnedol {
+namespace {
+
+void sendEnter(QWidget& widget) {
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&widget, &enter);
+}
+
+void sendLeave(QWidget& widget) {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&widget, &leave);
+}
+
+QPixmap filled(QColor colour) {
+    QPixmap pixmap(GaugeStrip::kLength, 18);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+TEST(HoverPictureButton, ShowsHoverWhileUnderTheMouseAndPressedWhileHeld) {
+    HoverPictureButton button;
+    button.setPictures(filled(Qt::red), filled(Qt::green), filled(Qt::blue));
+    button.show();
+    int hovers = 0, leaves = 0, clicks = 0;
+    QObject::connect(&button, &HoverPictureButton::hovered, [&] { ++hovers; });
+    QObject::connect(&button, &HoverPictureButton::left, [&] { ++leaves; });
+    QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
+
+    sendEnter(button);
+    EXPECT_EQ(button.face(), HoverPictureButton::Face::Hover);
+    QTest::mousePress(&button, Qt::LeftButton);
+    EXPECT_EQ(button.face(), HoverPictureButton::Face::Pressed);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    EXPECT_EQ(button.face(), HoverPictureButton::Face::Normal);
+    EXPECT_EQ(clicks, 1);
+
+    sendEnter(button);
+    sendLeave(button);
+    EXPECT_EQ(button.face(), HoverPictureButton::Face::Normal);
+    EXPECT_EQ(hovers, 2);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(button.grab().toImage().pixelColor(3, 3), QColor(Qt::red));
+}
+
+TEST(HoverLabel, ReportsTheMouse) {
+    HoverLabel label("Защита");
+    label.show();
+    int entered = 0, left = 0, doubleClicks = 0;
+    QObject::connect(&label, &HoverLabel::entered, [&] { ++entered; });
+    QObject::connect(&label, &HoverLabel::left, [&] { ++left; });
+    QObject::connect(&label, &HoverLabel::doubleClicked, [&] { ++doubleClicks; });
+    sendEnter(label);
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    sendLeave(label);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(left, 1);
+}
+
+TEST(GaugeStrip, LightsTheStripUpToTheFillAndCoversTheRest) {
+    struct Case {
+        int fill;
+        int lit;
+    };
+    const Case cases[] = {{-20, 0}, {0, 0}, {1, 1}, {184, 184}, {369, 369}, {530, 369}};
+    GaugeStrip gauge;
+    gauge.setPictures(filled(Qt::green), filled(Qt::black));
+    gauge.resize(gauge.sizeHint());
+    ASSERT_EQ(gauge.width(), GaugeStrip::kLength);
+    for (const Case& c : cases) {
+        gauge.setFill(c.fill);
+        EXPECT_EQ(gauge.litLength(), c.lit) << c.fill;
+        const QImage image = gauge.grab().toImage();
+        if (c.lit > 0) {
+            EXPECT_EQ(image.pixelColor(c.lit - 1, 9), QColor(Qt::green)) << c.fill;
+        }
+        if (c.lit < GaugeStrip::kLength) {
+            EXPECT_EQ(image.pixelColor(c.lit, 9), QColor(Qt::black)) << c.fill;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kremnedol
