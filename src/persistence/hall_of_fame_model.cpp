@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "file_messages.h"
 #include "finished_list.h"
+#include "text/file_messages.h"
 #include "text/line_file.h"
 
 namespace kremnedol {

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "csf.h"
-#include "file_messages.h"
+#include "text/file_messages.h"
 #include "text/line_file.h"
 
 namespace kremnedol {

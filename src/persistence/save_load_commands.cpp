@@ -3,8 +3,8 @@
 #include <system_error>
 #include <variant>
 
-#include "file_messages.h"
 #include "save_game_files.h"
+#include "text/file_messages.h"
 #include "text/line_file.h"
 
 namespace kremnedol {
@@ -16,11 +16,6 @@ namespace {
 constexpr const char* kPointerFile = "last.sav";
 constexpr const char* kSaveFilter = "Файл игры|*.gcf";
 constexpr int kKeyRange = 9;
-
-bool fileExists(const fs::path& file) {
-    std::error_code ignored;
-    return fs::exists(file, ignored);
-}
 
 }  // namespace
 

@@ -4,25 +4,13 @@
 #include <array>
 
 #include "calendar.h"
+#include "text/cp1251.h"
 
 namespace kremnedol {
 
 namespace {
 
 constexpr const char* kWrongUser = "Wrong user name!!!!! HA-HA-HA!!! ;)))))))";
-
-void appendUtf8(std::string& out, char32_t key) {
-    if (key < 0x80) {
-        out += static_cast<char>(key);
-    } else if (key < 0x800) {
-        out += static_cast<char>(0xC0 | (key >> 6));
-        out += static_cast<char>(0x80 | (key & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | ((key >> 12) & 0x0F));
-        out += static_cast<char>(0x80 | ((key >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (key & 0x3F));
-    }
-}
 
 }  // namespace
 

@@ -11,4 +11,7 @@ namespace kremnedol {
 std::string cp1251ToUtf8(std::string_view bytes);
 std::string utf8ToCp1251(std::string_view text);
 
+// Appends one character as UTF-8.
+void appendUtf8(std::string& out, char32_t codePoint);
+
 }  // namespace kremnedol

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "options_file.h"
+#include "text/file_messages.h"
 #include "text/line_file.h"
 
 namespace kremnedol {
@@ -38,7 +39,7 @@ std::vector<std::string> InfoWindowModel::readmeLines() const {
     if (!std::filesystem::exists(file, ignored)) return {kNoReadme};
     auto lines = readLines(file);
     if (lines) return std::move(*lines);
-    notices_.message(cannotReadFileMessage(file));
+    notices_.message(cannotReadMessage(file));
     return {kNoReadme};
 }
 

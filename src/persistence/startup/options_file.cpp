@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "text/file_messages.h"
 #include "text/line_file.h"
 
 namespace kremnedol {
@@ -9,11 +10,6 @@ namespace kremnedol {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool fileExists(const fs::path& file) {
-    std::error_code ignored;
-    return fs::exists(file, ignored);
-}
 
 // Any second line but "Music=no" means music, even a missing one.
 Options fromLines(const std::vector<std::string>& lines) {
@@ -29,14 +25,6 @@ fs::path optionsFile(const GamePaths& paths) {
     return paths.inProgramDir(kOptionsFileName);
 }
 
-std::string cannotWriteFileMessage(const fs::path& file) {
-    return "Не удалось записать файл " + file.string();
-}
-
-std::string cannotReadFileMessage(const fs::path& file) {
-    return "Не удалось прочитать файл " + file.string();
-}
-
 Options readOptionsAtStart(const GamePaths& paths, Notices& notices) {
     const fs::path file = optionsFile(paths);
     if (!fileExists(file)) {
@@ -46,7 +34,7 @@ Options readOptionsAtStart(const GamePaths& paths, Notices& notices) {
     }
     const auto lines = readLines(file);
     if (!lines) {
-        notices.message(cannotReadFileMessage(file));
+        notices.message(cannotReadMessage(file));
         return {};
     }
     return fromLines(*lines);
@@ -61,7 +49,7 @@ bool writeOptionsFile(const GamePaths& paths, const std::vector<std::string>& li
                       Notices& notices) {
     const fs::path file = optionsFile(paths);
     if (writeLinesAtomically(file, lines)) return true;
-    notices.message(cannotWriteFileMessage(file));
+    notices.message(cannotWriteMessage(file));
     return false;
 }
 

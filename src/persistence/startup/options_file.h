@@ -36,8 +36,4 @@ std::vector<std::string> optionLines(bool autoload, bool music);
 bool writeOptionsFile(const GamePaths& paths, const std::vector<std::string>& lines,
                       Notices& notices);
 
-// What the player is told when a file of the game cannot be written or read.
-std::string cannotWriteFileMessage(const std::filesystem::path& file);
-std::string cannotReadFileMessage(const std::filesystem::path& file);
-
 }  // namespace kremnedol

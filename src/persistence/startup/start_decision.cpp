@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "options_file.h"
+#include "text/file_messages.h"
 #include "text/line_file.h"
 
 namespace kremnedol {
@@ -93,7 +94,7 @@ void StartDecision::autoload() {
 
 std::optional<std::string> StartDecision::readFirstLineOf(const fs::path& file) {
     auto line = readFirstLine(file);
-    if (!line) notices_.message(cannotReadFileMessage(file));
+    if (!line) notices_.message(cannotReadMessage(file));
     return line;
 }
 
