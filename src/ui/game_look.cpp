@@ -52,6 +52,57 @@ QPushButton:disabled {
     background: #151f33;
     border-color: #2c3b55;
 }
+QMenuBar {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d3a66, stop:1 #0a1630);
+    border-bottom: 1px solid #2d5a88;
+    padding: 1px 6px;
+}
+QMenuBar QMenuBar {
+    background: transparent;
+    border: none;
+    padding: 0px;
+}
+QMenuBar::item {
+    background: transparent;
+    padding: 2px 9px;
+    margin: 1px 1px;
+    border-radius: 3px;
+}
+QMenuBar::item:selected {
+    background: #2d5a88;
+}
+QMenuBar::item:pressed {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a68a8, stop:1 #1a3863);
+}
+QMenu {
+    background: #0c1630;
+    border: 1px solid #4a7bb5;
+    padding: 4px 0px;
+}
+QMenu::item {
+    padding: 4px 26px 4px 26px;
+    background: transparent;
+}
+QMenu::item:selected {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a68a8, stop:1 #1a3863);
+}
+QMenu::separator {
+    height: 1px;
+    background: #2d5a88;
+    margin: 4px 8px;
+}
+QMenu::indicator {
+    width: 10px;
+    height: 10px;
+    left: 8px;
+    border: 1px solid #4a7bb5;
+    border-radius: 6px;
+    background: #050b1a;
+}
+QMenu::indicator:checked {
+    background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+                                stop:0 #7dffab, stop:0.6 #17a24a, stop:1 #050b1a);
+}
 QProgressBar {
     background: #050b1a;
     border: 1px solid #2d5a88;

@@ -7,10 +7,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "game_fixture.h"
 #include "gauge_strip.h"
 #include "hover_picture_button.h"
-#include "main/main_window.h"
+#include "main_window_fixture.h"
 #include "system_date.h"
 
 namespace kremnedol {
@@ -18,13 +17,7 @@ namespace {
 
 const char* const kQuitQuestion = "Выйти?: Действительно хочешь выйти?";
 
-struct MainWindowFixture : ::testing::Test {
-    MainWindowFixture() : window(f.game, *f.main) { window.show(); }
-
-    template <typename W = QWidget>
-    W* control(const char* name) {
-        return window.findChild<W*>(name);
-    }
+struct MainWindowView : testing::MainWindowFixture {
     QStringList texts() const {
         QStringList all;
         for (const QLabel* label : window.findChildren<QLabel*>()) all << label->text();
@@ -36,22 +29,11 @@ struct MainWindowFixture : ::testing::Test {
         return all;
     }
     bool askedToQuit() const { return f.sawNotice(kQuitQuestion); }
-
-    testing::GameFixture f;
-    MainWindow window;
 };
 
-// The menu bar and the "Купить" pop-up come with their own view.
-const QStringList kMenuEntries = {
-    "msave",    "mload",  "N28",      "mhome", "razd",    "lastsav",    "mexit",     "manti",
-    "mcheck",   "N8",     "N21",      "N31",   "N9",      "mplay",      "mstop",     "mchoose",
-    "mprog",    "mwrite", "mdefence", "mlab",  "mmarket", "mwholesale", "minternet", "mprovider",
-    "mmission", "dzad",   "N24",      "N26",   "N22",     "psoft",      "peda",      "phouse"};
-
-TEST_F(MainWindowFixture, EveryControlOfTheModelHasItsWidget) {
+TEST_F(MainWindowView, EveryControlOfTheModelHasItsWidget) {
     EXPECT_EQ(window.objectName(), "TForm1");
     for (const ControlBinding& binding : f.main->controls()) {
-        if (kMenuEntries.contains(QString::fromStdString(binding.name))) continue;
         EXPECT_NE(control<QObject>(binding.name.c_str()), nullptr) << binding.name;
     }
     for (const char* toolbar : {"SpeedButton1", "Speedbutton2", "speedbutton3", "sbexit"}) {
@@ -60,7 +42,7 @@ TEST_F(MainWindowFixture, EveryControlOfTheModelHasItsWidget) {
     EXPECT_NE(control<QAbstractButton>("SpeedButton4"), nullptr);
 }
 
-TEST_F(MainWindowFixture, ANewGameShowsItsValues) {
+TEST_F(MainWindowView, ANewGameShowsItsValues) {
     const std::pair<const char*, const char*> shown[] = {{"pro", "386DX-44"},
                                                          {"ram", "4 Mb"},
                                                          {"cd", "N/A"},
@@ -92,7 +74,7 @@ TEST_F(MainWindowFixture, ANewGameShowsItsValues) {
     EXPECT_FALSE(control("sbint")->isEnabled());
 }
 
-TEST_F(MainWindowFixture, PanelsCarryTheirCaptions) {
+TEST_F(MainWindowView, PanelsCarryTheirCaptions) {
     for (const char* title : {"  Твой компутер  ", "  Софтяра  ", "  Работа  ", " Твой статус ",
                               " Инфо ", " Финансы ", " Система "}) {
         EXPECT_TRUE(groupTitles().contains(title)) << title;
@@ -123,7 +105,7 @@ TEST_F(MainWindowFixture, PanelsCarryTheirCaptions) {
     }
 }
 
-TEST_F(MainWindowFixture, TheMoodPanelIsTitledWithTheMood) {
+TEST_F(MainWindowView, TheMoodPanelIsTitledWithTheMood) {
     EXPECT_TRUE(groupTitles().contains("Настроение :( (0%)"));
     f.tickHours(2);  // the second hour shows the mood the first one worked out
     const QString mood = QString::fromStdString(f.main->control("nastr")->text);
@@ -132,7 +114,7 @@ TEST_F(MainWindowFixture, TheMoodPanelIsTitledWithTheMood) {
     EXPECT_EQ(control<QProgressBar>("nastr")->value(), f.state.mood);
 }
 
-TEST_F(MainWindowFixture, TheSystemButtonFoldsTheWindowOutAndIn) {
+TEST_F(MainWindowView, TheSystemButtonFoldsTheWindowOutAndIn) {
     auto* systemButton = control<QAbstractButton>("SpeedButton4");
     auto* systemView = control<GaugeStrip>("gcpu")->parentWidget();
     EXPECT_EQ(window.height(), MainWindowModel::kCompactHeight);
@@ -156,7 +138,7 @@ TEST_F(MainWindowFixture, TheSystemButtonFoldsTheWindowOutAndIn) {
     EXPECT_FALSE(systemView->isVisible());
 }
 
-TEST_F(MainWindowFixture, DoubleClicksOnLabelsReachTheModel) {
+TEST_F(MainWindowView, DoubleClicksOnLabelsReachTheModel) {
     QTest::mouseDClick(control("lbgprotection"), Qt::LeftButton);
     EXPECT_TRUE(f.sawNotice("Вводи код!: Код сюда пиши!"));
     EXPECT_EQ(window.maximumHeight(), MainWindowModel::kCompactHeight);
@@ -164,7 +146,7 @@ TEST_F(MainWindowFixture, DoubleClicksOnLabelsReachTheModel) {
     EXPECT_EQ(window.maximumHeight(), QWIDGETSIZE_MAX) << "the window may now be resized";
 }
 
-TEST_F(MainWindowFixture, PanelButtonsShowTheirCaptionWhenTheMouseComesFromTheWindow) {
+TEST_F(MainWindowView, PanelButtonsShowTheirCaptionWhenTheMouseComesFromTheWindow) {
     f.state.antivirusText = "DrWeb 4.03";
     f.tickHours();
     auto* button = control<QAbstractButton>("sbantiact");
@@ -183,12 +165,12 @@ TEST_F(MainWindowFixture, PanelButtonsShowTheirCaptionWhenTheMouseComesFromTheWi
     EXPECT_EQ(button->text(), "");
 }
 
-TEST_F(MainWindowFixture, KeysTypedIntoTheWindowReachTheHiddenPrompt) {
+TEST_F(MainWindowView, KeysTypedIntoTheWindowReachTheHiddenPrompt) {
     QTest::keyClick(&window, '`');
     EXPECT_TRUE(f.sawNotice("Working!"));
 }
 
-TEST_F(MainWindowFixture, TheJobButtonBlinksInTheModelsColours) {
+TEST_F(MainWindowView, TheJobButtonBlinksInTheModelsColours) {
     auto colour = [this] {
         return control("sbjob")->palette().color(QPalette::Active, QPalette::ButtonText);
     };
@@ -197,13 +179,13 @@ TEST_F(MainWindowFixture, TheJobButtonBlinksInTheModelsColours) {
     EXPECT_EQ(colour(), QColor(Qt::green));
 }
 
-TEST_F(MainWindowFixture, TheNameGoesIntoTheCaption) {
+TEST_F(MainWindowView, TheNameGoesIntoTheCaption) {
     f.notices.inputs = {"Вася"};
     f.main->askPlayerName();
     EXPECT_EQ(window.windowTitle(), "Кремнедол! Играет компутерщик - Вася");
 }
 
-TEST_F(MainWindowFixture, ClosingAsksAndADeclineKeepsTheWindow) {
+TEST_F(MainWindowView, ClosingAsksAndADeclineKeepsTheWindow) {
     f.notices.answers = {false};
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
@@ -221,7 +203,7 @@ TEST_F(MainWindowFixture, ClosingAsksAndADeclineKeepsTheWindow) {
     EXPECT_EQ(f.application.quits, 1);
 }
 
-TEST_F(MainWindowFixture, AnEndingGameClosesWithoutAsking) {
+TEST_F(MainWindowView, AnEndingGameClosesWithoutAsking) {
     f.game.quit(QuitReason::Hunger);
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(askedToQuit());

@@ -1,8 +1,11 @@
 #include "main/main_window.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 
@@ -22,10 +25,12 @@ MainWindow::MainWindow(Game& game, MainWindowModel& model, QWidget* parent)
     // The hidden prompt listens to keys typed into the window itself.
     setFocusPolicy(Qt::StrongFocus);
     widgets_ = buildMainWindowPanels(*this, game.paths.programDir);
+    menus_ = buildMainWindowMenus(*this, game.paths.programDir);
     antivirusButton_ = findChild<QWidget*>("sbantiact");
     programmingButton_ = findChild<QWidget*>("sbprwr");
     watchTheMouse();
     bindToModel();
+    connectMenus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -39,6 +44,18 @@ void MainWindow::bindToModel() {
         widgets_.mood->setTitle(QString::fromStdString(mood.text));
     });
     binder_->alsoShow(model_.windowName(), [this](const ControlView&) { showForm(); });
+}
+
+// Two commands need the view beyond the binder: opening the Internet menu is a command of its
+// own, and "Купить" pops up its menu once the model has played the click.
+void MainWindow::connectMenus() {
+    connect(menus_.internet, &QMenu::aboutToShow, this, [this] { model_.click("minternet"); });
+    auto* buy = findChild<QAbstractButton*>("sbbuy");
+    connect(buy, &QAbstractButton::clicked, this, &MainWindow::popUpBuyMenu);
+}
+
+void MainWindow::popUpBuyMenu() {
+    menus_.buy->popup(QCursor::pos() - QPoint(0, 30));
 }
 
 // The captionless panel buttons show their caption when the mouse comes to them from the
@@ -71,6 +88,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     model_.mouseOverWindow();
     QWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    menus_.bar->setGeometry(0, 0, width(), kMenuBarHeight);
+    QWidget::resizeEvent(event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -7,14 +7,15 @@
 #include <optional>
 
 #include "game.h"
+#include "main/main_window_menus.h"
 #include "main/main_window_model.h"
 #include "main/main_window_panels.h"
 #include "model_binder.h"
 
 namespace kremnedol {
 
-// TForm1 on screen: the panels of the main window over its model. Everything it shows comes
-// from the model; the mouse, the keys typed into it and closing it are reported to the model.
+// TForm1 on screen: the menu row and the panels of the main window over its model. All it shows
+// comes from the model; the mouse, the keys typed into it and closing it go to the model.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,6 +40,8 @@ private:
     };
 
     void bindToModel();
+    void connectMenus();
+    void popUpBuyMenu();
     void watchTheMouse();
     void showForm();
 
@@ -47,6 +51,7 @@ private:
     QIcon foldOut_;
     QIcon foldIn_;
     MainWindowWidgets widgets_;
+    MainWindowMenus menus_;
     QWidget* antivirusButton_;
     QWidget* programmingButton_;
     std::optional<Form> shownForm_;

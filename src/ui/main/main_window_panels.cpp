@@ -13,23 +13,36 @@
 #include "gauge_strip.h"
 #include "hover_label.h"
 #include "hover_picture_button.h"
+#include "main/main_window_menus.h"
 #include "pictures.h"
 
 namespace kremnedol {
 
 namespace {
 
-// Three columns under a strip with the toolbar, the status and the clock.
+// Under the menu row a strip with the toolbar, the status and the clock, and under it three
+// columns of panels that end a little above the compact window's lower edge.
 constexpr int kColumnA = 12;
 constexpr int kColumnB = 302;
 constexpr int kColumnC = 592;
 constexpr int kWideColumn = 280;
 constexpr int kNarrowColumn = 196;
-constexpr int kStripTop = 10;
-constexpr int kStripHeight = 52;
-constexpr int kBodyTop = 70;
+constexpr int kStripTop = kMenuBarHeight + 6;
+constexpr int kStripHeight = 48;
+constexpr int kBodyTop = kStripTop + kStripHeight + 6;
+constexpr int kBodyBottom = 477;
+constexpr int kGap = 8;
 constexpr int kRowHeight = 20;
 constexpr int kFirstRow = 26;
+// Heights of the stacked panels: the left column, then the middle one.
+constexpr int kComputerHeight = 150;
+constexpr int kSoftwareHeight = 112;
+constexpr int kSoftwareTop = kBodyTop + kComputerHeight + kGap;
+constexpr int kJobTop = kSoftwareTop + kSoftwareHeight + kGap;
+constexpr int kMoneyHeight = 62;
+constexpr int kMoodHeight = 130;
+constexpr int kMoodTop = kBodyTop + kMoneyHeight + kGap;
+constexpr int kInfoTop = kMoodTop + kMoodHeight + kGap;
 
 struct Row {
     const char* caption;
@@ -80,7 +93,7 @@ void addToolbar(QWidget& window, const std::filesystem::path& pictures) {
         button->setPictures(loadPicture(pictures, (base + ".png").c_str()),
                             loadPicture(pictures, (base + "_hover.png").c_str()),
                             loadPicture(pictures, (base + "_down.png").c_str()));
-        button->setGeometry(x, kStripTop + 6, 40, 40);
+        button->setGeometry(x, kStripTop + 4, 40, 40);
         x += 68;
     }
 }
@@ -88,19 +101,19 @@ void addToolbar(QWidget& window, const std::filesystem::path& pictures) {
 void addStatus(QWidget& window) {
     QGroupBox* group =
         addGroup(window, " Твой статус ", {kColumnB, kStripTop, kWideColumn, kStripHeight});
-    QLabel* status = addValue(*group, "lbstatus", {10, 24, 130, 22});
+    QLabel* status = addValue(*group, "lbstatus", {10, 21, 130, 22});
     lookLikeValue(*status, 11);
-    QLabel* points = addValue(*group, "lbpoints", {140, 24, 100, 22});
+    QLabel* points = addValue(*group, "lbpoints", {140, 21, 100, 22});
     points->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    addButton(*group, "Button1", {}, {246, 24, 24, 22})->hide();
+    addButton(*group, "Button1", {}, {246, 21, 24, 22})->hide();
 }
 
 QLabel* addClock(QWidget& window) {
     QWidget* panel = addPanel(window, {kColumnC, kStripTop, kNarrowColumn, kStripHeight});
     // The weekday takes the place of the panel's caption "Часы".
-    lookLikeHeading(*addLabel(*panel, "Часы", {10, 5, 110, 20}, "Label1"));
-    QLabel* date = addLabel(*panel, {}, {10, 27, 110, 18}, "lbdate");
-    QLabel* time = addValue(*panel, "lbtime", {104, 6, 82, 40});
+    lookLikeHeading(*addLabel(*panel, "Часы", {10, 4, 110, 20}, "Label1"));
+    QLabel* date = addLabel(*panel, {}, {10, 25, 110, 18}, "lbdate");
+    QLabel* time = addValue(*panel, "lbtime", {104, 4, 82, 40});
     lookLikeValue(*time, 16);
     time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return date;
@@ -108,7 +121,7 @@ QLabel* addClock(QWidget& window) {
 
 void addComputer(QWidget& window) {
     QGroupBox* group =
-        addGroup(window, "  Твой компутер  ", {kColumnA, kBodyTop, kWideColumn, 152});
+        addGroup(window, "  Твой компутер  ", {kColumnA, kBodyTop, kWideColumn, kComputerHeight});
     addRows(*group,
             {{"Процессор  - ", "pro"},
              {"Оперативка- ", "ram"},
@@ -121,7 +134,8 @@ void addComputer(QWidget& window) {
 }
 
 void addSoftware(QWidget& window) {
-    QGroupBox* group = addGroup(window, "  Софтяра  ", {kColumnA, 231, kWideColumn, 112});
+    QGroupBox* group =
+        addGroup(window, "  Софтяра  ", {kColumnA, kSoftwareTop, kWideColumn, kSoftwareHeight});
     addRows(*group,
             {{"Операционка  - ", "os"},
              {"Антивирус       - ", "anti"},
@@ -134,19 +148,21 @@ void addSoftware(QWidget& window) {
 }
 
 void addJob(QWidget& window) {
-    QGroupBox* group = addGroup(window, "  Работа  ", {kColumnA, 352, kWideColumn, 124});
+    QGroupBox* group =
+        addGroup(window, "  Работа  ", {kColumnA, kJobTop, kWideColumn, kBodyBottom - kJobTop});
     // A double-click on the job name is a developer aid.
     auto* job = new HoverLabel(group);
     job->setObjectName("lbjobname");
     job->setGeometry(10, kFirstRow, 260, kRowHeight);
     lookLikeValue(*job);
     addValue(*group, "lbmpd", {10, kFirstRow + kRowHeight + 2, 260, kRowHeight});
-    addButton(*group, "sbjob", "Устроиться", {10, 80, 140, 32});
+    addButton(*group, "sbjob", "Устроиться", {10, 74, 140, 32});
 }
 
 void addMoney(QWidget& window) {
-    QGroupBox* group = addGroup(window, " Финансы ", {kColumnB, kBodyTop, kWideColumn, 64});
-    lookLikeValue(*addValue(*group, "lbmoney", {10, 22, 150, 36}), 18);
+    QGroupBox* group =
+        addGroup(window, " Финансы ", {kColumnB, kBodyTop, kWideColumn, kMoneyHeight});
+    lookLikeValue(*addValue(*group, "lbmoney", {10, 21, 150, 36}), 18);
     // The test controls of the hidden prompt wait here until they are unlocked.
     addButton(*group, "bmoney", {}, {160, 28, 24, 24})->hide();
     auto* speed = new QSlider(Qt::Horizontal, group);
@@ -158,7 +174,8 @@ void addMoney(QWidget& window) {
 }
 
 QGroupBox* addMood(QWidget& window) {
-    QGroupBox* group = addGroup(window, " Настроение ", {kColumnB, 143, kWideColumn, 134});
+    QGroupBox* group =
+        addGroup(window, " Настроение ", {kColumnB, kMoodTop, kWideColumn, kMoodHeight});
     auto* mood = new QProgressBar(group);
     mood->setObjectName("nastr");
     mood->setGeometry(10, 30, 260, 16);
@@ -179,7 +196,8 @@ QGroupBox* addMood(QWidget& window) {
 }
 
 void addInfo(QWidget& window) {
-    QGroupBox* group = addGroup(window, " Инфо ", {kColumnB, 286, kWideColumn, 190});
+    QGroupBox* group =
+        addGroup(window, " Инфо ", {kColumnB, kInfoTop, kWideColumn, kBodyBottom - kInfoTop});
     int y = kFirstRow;
     for (const char* name : {"lbprn", "lbanauto", "lbpris", "lbcdleft", "lbbisname", "lbdefk"}) {
         addLabel(*group, {}, {10, y, 260, kRowHeight}, name);
@@ -190,7 +208,7 @@ void addInfo(QWidget& window) {
 }
 
 QPushButton* addCommands(QWidget& window) {
-    QWidget* panel = addPanel(window, {kColumnC, kBodyTop, kNarrowColumn, 406});
+    QWidget* panel = addPanel(window, {kColumnC, kBodyTop, kNarrowColumn, kBodyBottom - kBodyTop});
     const std::pair<const char*, const char*> commands[] = {
         {"sbupg", "Апгрейдить"}, {"sbbbs", "BBS"},          {"sbsoft", "Установить"},
         {"sbbuy", "Купить"},     {"sbint", "Интернет"},     {"brazvl", "Развлечься"},
@@ -199,7 +217,7 @@ QPushButton* addCommands(QWidget& window) {
     QPushButton* last = nullptr;
     for (const auto& [name, text] : commands) {
         last = addButton(*panel, name, text, {12, y, 172, 38});
-        y += 49;
+        y += 47;
     }
     last->setIconSize({24, 24});
     return last;
