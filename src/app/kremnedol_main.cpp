@@ -1,12 +1,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
+#include <QLocale>
+#include <QScreen>
 
-#include "game.h"
+#include "csf.h"
 #include "game_look.h"
+#include "game_session.h"
 #include "main/main_window.h"
-#include "main/main_window_model.h"
 #include "main/player_name.h"
 #include "pictures.h"
 #include "ports/random_source.h"
@@ -15,18 +16,32 @@
 #include "qt_notices.h"
 #include "qt_timer_host.h"
 #include "sdl_sound.h"
+#include "window_set.h"
 
 using namespace kremnedol;
 
 namespace {
 
+std::string encoderVersion() {
+    char buffer[64] = {};
+    GetZEMKVersion(buffer, sizeof buffer);
+    return buffer;
+}
+
 std::filesystem::path fromQt(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+ScreenSize primaryScreenSize() {
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return {size.width(), size.height()};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The encoder library is asked before anything else exists.
+    const std::string versionText = encoderVersion();
     QApplication app(argc, argv);
     // The taskbar shows the title in quotation marks.
     QApplication::setApplicationName(QString("\"%1\"").arg(kGameTitle));
@@ -41,17 +56,17 @@ int main(int argc, char** argv) {
     SdlSound sound;
     QtNavigator navigator;
     QtApplication application;
-    Game game(Ports{random, timers, notices, sound, navigator, application, paths});
-    MainWindowModel model(game, StartOptions{});
-    MainWindow window(game, model);
-
-    navigator.registerView(model.windowName(), window);
-    // Until the rank notice has a window of its own, its words come as a message.
-    navigator.registerFallback("TForm20", [&game] {
-        game.notices.message("Ура! Ты теперь - " + game.state.statusText + "!");
-    });
+    // The toolkit has taken its own options out of the command line by now.
+    GameSession session(
+        {.ports = {random, timers, notices, sound, navigator, application, paths},
+         .versionText = versionText,
+         .firstArgument = argc > 1 ? std::optional<std::string>(argv[1]) : std::nullopt,
+         .screen = primaryScreenSize(),
+         .decimalSeparator = QLocale::system().decimalPoint().toStdString()});
+    MainWindow window(session.game, session.main);
+    WindowSet windows(session, navigator, window);
 
     window.show();
-    QTimer::singleShot(0, &window, [&model] { model.askPlayerName(); });
+    session.showMainWindow();
     return QApplication::exec();
 }

@@ -63,11 +63,6 @@ WindowModel* GameSession::window(std::string_view name) {
     return it == windows_.end() ? nullptr : *it;
 }
 
-std::vector<WindowModel*> GameSession::countedWindows() {
-    return {&optionsWindow, &hallOfFame, &pause, &internetChoice, &rankNotice, &completion,
-            &progress,      &about,      &info};
-}
-
 std::filesystem::path findIgnoringCase(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::exists(file, error)) return file;

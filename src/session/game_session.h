@@ -41,8 +41,6 @@ public:
     void showMainWindow();
     WindowModel* window(std::string_view name);
     const std::vector<WindowModel*>& windows() const { return windows_; }
-    // The windows whose creation fills the splash's progress bar, in creation order.
-    std::vector<WindowModel*> countedWindows();
 
     Game game;
     Options options;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <memory>
+
+#include "model/window_model.h"
+#include "model_binder.h"
+
+namespace kremnedol {
+
+// A small window of the game: a dialog named for its window, so that the navigator can show it
+// modally, drawn over its picture from the program folder. Closing it closes its model.
+class GameDialog : public QDialog {
+    Q_OBJECT
+public:
+    ~GameDialog() override;
+
+protected:
+    enum class Frame {
+        Borderless,  // no frame and no title bar
+        Captioned,   // the usual frame, fixed size
+        Resizable,   // the usual frame; `size` is where it starts
+    };
+    struct Look {
+        const char* picture;  // file in the program folder
+        QSize size;
+        Frame frame;
+        const char* pictureName = nullptr;  // where the picture is a control of its own
+    };
+
+    GameDialog(WindowModel& model, const std::filesystem::path& programDir, const Look& look);
+
+    // Binds the controls built so far; each view calls it once, after building them.
+    ModelBinder& bindModel();
+
+private:
+    WindowModel& model_;
+    std::unique_ptr<ModelBinder> binder_;
+};
+
+}  // namespace kremnedol

@@ -1,0 +1,34 @@
+#include "info_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "form_parts.h"
+#include "window_parts.h"
+
+namespace kremnedol {
+
+InfoWindow::InfoWindow(InfoWindowModel& model, const std::filesystem::path& programDir)
+    : GameDialog(model, programDir, {"info.jpg", {640, 480}, Frame::Resizable}) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    QTextEdit* memo = addMemo(*this, "Memo1");
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPushButton* understood = addButton(*this, "SpeedButton1", {}, {});
+    understood->setFixedSize(120, 30);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(understood);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 14);
+    layout->setSpacing(10);
+    layout->addWidget(memo, 1);
+    layout->addLayout(buttons);
+
+    bindModel().showWith("Memo1", memoLines(*memo));
+}
+
+}  // namespace kremnedol

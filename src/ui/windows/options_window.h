@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game_dialog.h"
+#include "startup/options_window_model.h"
+
+namespace kremnedol {
+
+// Toptform on screen: the two options as check boxes under their heading.
+class OptionsWindow : public GameDialog {
+    Q_OBJECT
+public:
+    OptionsWindow(OptionsWindowModel& model, const std::filesystem::path& programDir);
+};
+
+}  // namespace kremnedol

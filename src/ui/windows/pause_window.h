@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game_dialog.h"
+#include "startup/pause_window_model.h"
+
+namespace kremnedol {
+
+// Tpauseform on screen: the blinking title over the picture and the time played so far.
+class PauseWindow : public GameDialog {
+    Q_OBJECT
+public:
+    PauseWindow(PauseWindowModel& model, const std::filesystem::path& programDir);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    PauseWindowModel& model_;
+};
+
+}  // namespace kremnedol

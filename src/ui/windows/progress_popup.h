@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game_dialog.h"
+#include "progress_popup_model.h"
+
+namespace kremnedol {
+
+// TForm22 on screen: a small tool window over the game while a game is saved or loaded.
+class ProgressPopup : public GameDialog {
+    Q_OBJECT
+public:
+    ProgressPopup(ProgressPopupModel& model, const std::filesystem::path& programDir);
+};
+
+}  // namespace kremnedol

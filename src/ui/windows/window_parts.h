@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "model_binder.h"
+
+class QCheckBox;
+class QLabel;
+class QTextEdit;
+class QWidget;
+
+namespace kremnedol {
+
+// Builders for the controls the small windows share, beside those of form_parts.h.
+
+// A text in a sunken well, as the game shows values it fills in.
+QLabel* addSunkenText(QWidget& parent, const char* name, const QRect& geometry,
+                      Qt::Alignment alignment = Qt::AlignCenter);
+QCheckBox* addCheckBox(QWidget& parent, const char* name, const QRect& geometry);
+// A read-only memo with its lines centred. Its position is left to the caller.
+QTextEdit* addMemo(QWidget& parent, const char* name);
+// Shows a control's lines in `memo`; the reader keeps his place while they stay the same.
+ModelBinder::Sync memoLines(QTextEdit& memo);
+QString joinedLines(const std::vector<std::string>& lines);
+
+}  // namespace kremnedol

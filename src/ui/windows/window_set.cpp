@@ -1,0 +1,80 @@
+#include "window_set.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+
+#include "about_box.h"
+#include "completion_window.h"
+#include "hall_of_fame.h"
+#include "info_window.h"
+#include "internet_choice_window.h"
+#include "options_window.h"
+#include "pause_window.h"
+#include "progress_popup.h"
+#include "rank_notice.h"
+#include "splash_window.h"
+
+namespace kremnedol {
+
+namespace {
+
+using Build = std::unique_ptr<QWidget> (*)(GameSession&, const std::filesystem::path&);
+
+template <typename View, auto model>
+std::unique_ptr<QWidget> build(GameSession& session, const std::filesystem::path& programDir) {
+    return std::make_unique<View>(session.*model, programDir);
+}
+
+struct Step {
+    const char* window;
+    Build build;
+};
+
+// The windows the splash counts, in the order they are made; the activity windows join this
+// list (between the pause window and the Internet choice) as they are built.
+constexpr std::array<Step, 9> kCountedSteps{{
+    {"Toptform", build<OptionsWindow, &GameSession::optionsWindow>},
+    {"Thiform", build<HallOfFame, &GameSession::hallOfFame>},
+    {"Tpauseform", build<PauseWindow, &GameSession::pause>},
+    {"TForm19", build<InternetChoiceWindow, &GameSession::internetChoice>},
+    {"TForm20", build<RankNotice, &GameSession::rankNotice>},
+    {"TForm21", build<CompletionWindow, &GameSession::completion>},
+    {"TForm22", build<ProgressPopup, &GameSession::progress>},
+    {"TAboutBox", build<AboutBox, &GameSession::about>},
+    {"TForm23", build<InfoWindow, &GameSession::info>},
+}};
+
+}  // namespace
+
+WindowSet::WindowSet(GameSession& session, QtNavigator& navigator, QWidget& mainWindow)
+    : navigator_(navigator) {
+    navigator.registerView(session.main.windowName(), mainWindow);
+    const std::filesystem::path& programDir = session.game.paths.programDir;
+    QWidget& splash = add(std::make_unique<SplashWindow>(session.splash, programDir));
+    splash.show();
+    splash.repaint();
+    for (const Step& step : kCountedSteps) {
+        add(step.build(session, programDir));
+        session.splash.advance();
+        // The bar is drawn as it fills; the event loop does not run before start-up ends.
+        splash.repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+WindowSet::~WindowSet() = default;
+
+QWidget& WindowSet::add(std::unique_ptr<QWidget> view) {
+    navigator_.registerView(view->objectName().toStdString(), *view);
+    return *views_.emplace_back(std::move(view));
+}
+
+QWidget* WindowSet::view(std::string_view window) const {
+    const auto it = std::find_if(views_.begin(), views_.end(), [&](const auto& view) {
+        return view->objectName().toStdString() == window;
+    });
+    return it == views_.end() ? nullptr : it->get();
+}
+
+}  // namespace kremnedol

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QProgressBar>
+
+#include "event_helpers.h"
+#include "session_windows.h"
+
+namespace kremnedol {
+namespace {
+
+using testing::SessionWindows;
+
+TEST_F(SessionWindows, EveryWindowHasAViewWithEveryControlOfItsModel) {
+    for (const WindowModel* model : session.windows()) {
+        const char* name = model->windowName().c_str();
+        if (model == &session.main) continue;
+        QWidget* shown = windows.view(name);
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(shown->objectName(), name);
+        for (const ControlBinding& control : model->controls()) {
+            EXPECT_NE(shown->findChild<QObject*>(control.name.c_str()), nullptr)
+                << name << " " << control.name;
+        }
+        // The navigator shows a window modally only when it is a dialog.
+        if (model != &session.splash) {
+            EXPECT_NE(qobject_cast<QDialog*>(shown), nullptr) << name;
+        }
+    }
+}
+
+TEST_F(SessionWindows, ControlsShowTheGameTexts) {
+    const struct {
+        const char* window;
+        const char* control;
+        const char* text;
+    } texts[] = {
+        {"TForm14", "Label1", "Версия 3.1"},
+        {"TForm14", "Label2", "Автозагрузка отключена"},
+        {"TForm14", "Label3", "Музыка включена"},
+        {"Toptform", "StaticText1", "Настройки"},
+        {"Toptform", "c1", "Автозагрузка последнего сэйва"},
+        {"Toptform", "c2", "Музон"},
+        {"Toptform", "SpeedButton2", "OK"},
+        {"Toptform", "SpeedButton3", "Не надо"},
+        {"Tpauseform", "Label1", "Пауза"},
+        {"Tpauseform", "SpeedButton1", "Окей"},
+        {"TForm23", "SpeedButton1", "Понятно!"},
+        {"TForm19", "SpeedButton1", "Провайдер"},
+        {"TForm19", "SpeedButton2", "Задание"},
+        {"TForm19", "SpeedButton3", "Нет, не хочу!"},
+        {"TForm19", "sbd", "Дать задание"},
+        {"TAboutBox", "ProductName", "\"Кремнедол!\""},
+        {"TAboutBox", "Version", "Версия 3.1"},
+        {"TAboutBox", "Copyright", "Создатель: студия \"Тёплый Радиатор\""},
+        {"TAboutBox", "Comments", "Все права принадлежат ТОО \"Радиатор Софт\""},
+        {"TAboutBox", "SpeedButton1", "OK"},
+        {"TForm20", "Label2", "Cool!!!"},
+        {"TForm20", "Label3", "Yeah!!!"},
+        {"TForm20", "SpeedButton1", "Yes!"},
+        {"TForm21", "Label1", "Ты достиг 4000 единиц опыта!"},
+        {"TForm21", "SpeedButton1", "Ура, прошел игру!!!"},
+        {"TForm21", "SpeedButton2", "Продолжить"},
+        {"Thiform", "StaticText1", "Прохождения игры"},
+        {"Thiform", "SpeedButton1", "Ура!"},
+    };
+    for (const auto& [window, control, text] : texts) {
+        EXPECT_EQ(shownText(window, control), QString(text)) << window << " " << control;
+    }
+    const std::pair<const char*, const char*> captions[] = {{"TForm23", "Информация"},
+                                                            {"TForm19", "Выбор"},
+                                                            {"TAboutBox", "Об игре"},
+                                                            {"Thiform", "Hi-Scores"}};
+    for (const auto& [window, caption] : captions) {
+        EXPECT_EQ(view(window).windowTitle(), QString(caption)) << window;
+    }
+}
+
+TEST_F(SessionWindows, TheSplashIsUpFirstAndItsBarCountsTheWindowsMade) {
+    EXPECT_TRUE(view("TForm14").isVisible());
+    auto* bar = control<QProgressBar>("TForm14", "pb1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 22);
+    EXPECT_EQ(bar->value(), 9);  // the activity windows are still to come
+    EXPECT_EQ(view("TForm14").geometry(), QRect(192, 144, 640, 479)) << "centred on the screen";
+}
+
+TEST_F(SessionWindows, TheSplashFoldsAwayWithItsModelAndThenAsksTheNameOnce) {
+    const std::string prompt = "Инфо о юзере: Да введи же своё имя, о играющий!";
+    notices.inputs.push_back("Vasya");
+    mainWindow.show();
+    session.showMainWindow();
+    QWidget& splash = view("TForm14");
+
+    timers.advance(29 * 55);
+    EXPECT_EQ(splash.geometry(), QRect(192, 144 + 29 * 8, 640, 10));
+    timers.advance(31 * 55);
+    EXPECT_EQ(splash.geometry(), QRect(192 + 31 * 10, 144 + 29 * 8, 640 - 31 * 20, 10));
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(sawNotice(prompt));
+
+    timers.advance(55);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(session.splash.isShowing());
+    EXPECT_EQ(timesSeen(prompt), 1);
+    EXPECT_EQ(mainWindow.windowTitle(), "Кремнедол! Играет компутерщик - Vasya");
+    timers.advance(10'000);
+    EXPECT_EQ(timesSeen(prompt), 1);
+}
+
+TEST_F(SessionWindows, TheNavigatorShowsAWindowModallyUntilItsButtonClosesIt) {
+    session.game.state.statusText = "Юзер";
+    QString shown;
+    testing::whenModalDialogIsUp([&](QWidget& dialog) {
+        shown = shownText("TForm20", "Label1");
+        EXPECT_EQ(&dialog, &view("TForm20"));
+        click("TForm20", "SpeedButton1");
+    });
+    navigator.show("TForm20", Modality::Modal);
+    EXPECT_EQ(shown, "Ура! Ты теперь - Юзер!");
+    EXPECT_FALSE(view("TForm20").isVisible());
+    EXPECT_FALSE(session.rankNotice.isShowing());
+}
+
+}  // namespace
+}  // namespace kremnedol
