@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 #include "csf.h"
 #include "game_look.h"
@@ -47,6 +49,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString("\"%1\"").arg(kGameTitle));
     const GamePaths paths{fromQt(QCoreApplication::applicationDirPath()),
                           fromQt(QDir::currentPath())};
+    // The game speaks Russian, so do the toolkit's own dialogs (file choice, buttons).
+    QTranslator toolkitRussian;
+    if (toolkitRussian.load(QLocale(QLocale::Russian), "qtbase", "_",
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&toolkitRussian);
+    }
     applyGameLook(app);
     QApplication::setWindowIcon(QIcon(loadPicture(paths.programDir, "icon.png")));
 
