@@ -25,13 +25,13 @@ const std::vector<std::string> kStory = {
 }  // namespace
 
 CompletionModel::CompletionModel(const GameState& state, Notices& notices, Navigator& navigator,
-                                 TimerHost& timers, Timer& gameClock, GamePaths paths)
+                                 ClockHold& hold, Timer& gameClock, GamePaths paths)
     : WindowModel("TForm21"),
       state_(state),
       notices_(notices),
       gameClock_(gameClock),
       paths_(std::move(paths)),
-      hold_(timers, gameClock) {
+      hold_(hold) {
     bindText("Label1", [] { return "Ты достиг 4000 единиц опыта!"; });
     bind({.name = "Memo1", .view = [] { return ControlView{.items = kStory}; }});
     bindButton("SpeedButton1", "Ура, прошел игру!!!", [&navigator] { navigator.close("TForm1"); });

@@ -14,8 +14,9 @@ namespace kremnedol {
 // the game clock is held. Whoever shows it marks the game completed once it closes.
 class CompletionModel : public WindowModel {
 public:
-    CompletionModel(const GameState& state, Notices& notices, Navigator& navigator,
-                    TimerHost& timers, Timer& gameClock, GamePaths paths);
+    // `hold` is the game's one clock hold, shared with the pause and information windows.
+    CompletionModel(const GameState& state, Notices& notices, Navigator& navigator, ClockHold& hold,
+                    Timer& gameClock, GamePaths paths);
 
     // The window became the active one again.
     void activate() { gameClock_.stop(); }
@@ -29,7 +30,7 @@ private:
     Notices& notices_;
     Timer& gameClock_;
     const GamePaths paths_;
-    ClockHold hold_;
+    ClockHold& hold_;
 };
 
 }  // namespace kremnedol

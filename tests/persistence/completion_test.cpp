@@ -50,11 +50,12 @@ protected:
     TempFolder folder;
     VirtualTimerHost timers;
     Timer clock{timers, "MTimer", 1000, [] {}};
+    ClockHold hold{timers, clock};
     RecordingNotices notices;
     ModelNavigator navigator;
     GameState state = finishedAfter(3, 1234, "Вася");
-    CompletionModel completion{state,  notices, navigator,
-                               timers, clock,   GamePaths{folder.path(), folder.path()}};
+    CompletionModel completion{state, notices, navigator,
+                               hold,  clock,   GamePaths{folder.path(), folder.path()}};
     int closings = 0;
 };
 

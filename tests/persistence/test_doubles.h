@@ -1,7 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +14,11 @@
 #include "model/window_model.h"
 #include "ports/navigator.h"
 #include "ports/notices.h"
+#include "temp_dir.h"
 
 namespace kremnedol::persistence_test {
+
+using TempFolder = testing::TempDir;
 
 // Records what the player is told and answers file choices from a script (cancel when empty).
 class RecordingNotices : public Notices {
@@ -68,28 +69,6 @@ public:
     std::map<std::string, WindowModel*> models;
     std::vector<std::string> shown;
     std::vector<std::string> closed;
-};
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "persist_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
 };
 
 inline std::string readBytes(const std::filesystem::path& file) {

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <QLocale>
 
 #include "form_parts.h"
 #include "window_parts.h"
@@ -13,7 +12,6 @@ namespace kremnedol {
 PauseWindow::PauseWindow(PauseWindowModel& model, const std::filesystem::path& programDir)
     : GameDialog(model, programDir, {"pause.jpg", {360, 220}, Frame::Borderless, "Image1"}),
       model_(model) {
-    model.setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     QLabel* title = addLabel(*this, {}, {0, 58, 360, 56}, "Label1");
     title->setAlignment(Qt::AlignCenter);
     QFont big("DejaVu Sans", 30, QFont::Black);
