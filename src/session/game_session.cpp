@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "startup/start_decision.h"
+#include "start_decision.h"
 
 namespace kremnedol {
 

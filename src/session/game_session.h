@@ -12,14 +12,14 @@
 #include "progress_popup_model.h"
 #include "rank_notice_model.h"
 #include "save_load_commands.h"
-#include "startup/about_model.h"
-#include "startup/info_window_model.h"
-#include "startup/internet_choice_model.h"
-#include "startup/options_file.h"
-#include "startup/options_window_model.h"
-#include "startup/pause_window_model.h"
-#include "startup/splash_model.h"
-#include "startup/start_decision.h"
+#include "about_model.h"
+#include "info_window_model.h"
+#include "internet_choice_model.h"
+#include "options_file.h"
+#include "options_window_model.h"
+#include "pause_window_model.h"
+#include "splash_model.h"
+#include "start_decision.h"
 
 namespace kremnedol {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game_dialog.h"
-#include "startup/info_window_model.h"
+#include "info_window_model.h"
 
 namespace kremnedol {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game_dialog.h"
-#include "startup/internet_choice_model.h"
+#include "internet_choice_model.h"
 
 namespace kremnedol {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game_dialog.h"
-#include "startup/options_window_model.h"
+#include "options_window_model.h"
 
 namespace kremnedol {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game_dialog.h"
-#include "startup/pause_window_model.h"
+#include "pause_window_model.h"
 
 namespace kremnedol {
 

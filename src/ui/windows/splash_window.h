@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "model_binder.h"
-#include "startup/splash_model.h"
+#include "splash_model.h"
 
 namespace kremnedol {
 

@@ -2,7 +2,7 @@
 
 #include "about_model.h"
 #include "internet_choice_model.h"
-#include "startup_fixture.h"
+#include "window_fixture.h"
 
 namespace kremnedol {
 namespace {

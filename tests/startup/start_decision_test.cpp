@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "start_decision.h"
-#include "startup_fixture.h"
+#include "window_fixture.h"
 #include "text/line_file.h"
 
 namespace kremnedol {

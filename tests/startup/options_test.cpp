@@ -2,7 +2,7 @@
 
 #include "options_file.h"
 #include "options_window_model.h"
-#include "startup_fixture.h"
+#include "window_fixture.h"
 #include "text/line_file.h"
 
 namespace kremnedol {

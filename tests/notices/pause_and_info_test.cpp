@@ -4,7 +4,7 @@
 
 #include "info_window_model.h"
 #include "pause_window_model.h"
-#include "startup_fixture.h"
+#include "window_fixture.h"
 #include "text/line_file.h"
 
 namespace kremnedol {

@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "options_file.h"
 #include "text/file_messages.h"
 #include "text/line_file.h"
 
