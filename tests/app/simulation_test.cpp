@@ -48,7 +48,8 @@ TEST(Simulation, BadArgumentsPrintUsageAndExitWithTwo) {
         {"--seed", "1", "--name", "x", "--hours", "-3"},
         {"--seed", "1", "--name", "x", "--hours", "3", "--answer", "maybe"},
         {"--seed", "1", "--name", "x", "--hours", "3", "--bogus", "1"},
-        {"--seed", "1", "--name", "x", "--hours"}};
+        {"--seed", "1", "--name", "x", "--hours"},
+        {"--seed", "1", "--name", "x", "--hours", "3", "--script", "-"}};
     for (const auto& args : bad) {
         const SimRun run = simulate(args);
         EXPECT_EQ(run.status, 2);
@@ -152,6 +153,80 @@ TEST(Simulation, DecodesAndEncodesSavedGames) {
     EXPECT_EQ(field(loaded.out, "playerName"), "Петя");
     EXPECT_EQ(simulate({"decode", plain, (dir / "x.gsf").string()}).status, 1);
     EXPECT_EQ(simulate({"decode", save}).status, 2);
+}
+
+SimRun playScript(const testing::TempDir& dir, const std::string& script) {
+    std::ofstream(dir / "play.script") << script;
+    return simulate({"--seed", "1", "--name", "Тестер", "--dir", dir.path().string(), "--script",
+                     (dir / "play.script").string()});
+}
+
+// Every line that cannot be played stops the run there, names its line and exits with 2; what
+// came before it has been played and printed.
+TEST(ScriptedPlay, StopsAtALineThatCannotBePlayed) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"hours 1\njump TForm1\n", "script:2: unknown action 'jump'"},
+        {"click TForm99 sbbuy\n", "script:1: unknown window 'TForm99'"},
+        {"click TForm1 nosuch\n", "script:1: TForm1 has no control 'nosuch'"},
+        {"text TForm1 nosuch\n", "script:1: TForm1 has no control 'nosuch'"},
+        {"click TForm1 lbmoney\n", "script:1: TForm1.lbmoney cannot be clicked"},
+        {"click TForm1 mmission\n", "script:1: TForm1.mmission is disabled"},
+        {"click TForm1 bmoney\n", "script:1: TForm1.bmoney is hidden"},
+        {"select TForm1 tb 55\n", "script:1: TForm1.tb is hidden"},
+        {"doubleclick TForm1 lbmoney\n", "script:1: TForm1.lbmoney cannot be double-clicked"},
+        {"type TForm1 lbmoney 5\n", "script:1: TForm1.lbmoney cannot be typed into"},
+        {"click Tpauseform SpeedButton1\n", "script:1: Tpauseform is not open"},
+        {"# comment\n\nclick TForm1 speedbutton3\nkey Tpauseform x\n",
+         "script:4: Tpauseform takes no keys"},
+        {"click TForm1 speedbutton3\nclick TForm1 msave\n",
+         "script:2: TForm1 is behind the modal window Tpauseform"},
+        {"wait soon\n", "script:1: 'soon' is not a number"},
+        {"hours -1\n", "script:1: -1 is less than 0"},
+        {"answer maybe\n", "script:1: expected: answer yes|no"},
+        {"click TForm1\n", "script:1: expected: click WINDOW CONTROL"},
+        {"showing TForm1 now\n", "script:1: expected: showing WINDOW"},
+        {"choose\n", "script:1: expected: choose PATH"},
+    };
+    for (const auto& c : cases) {
+        testing::TempDir dir;
+        const SimRun run = playScript(dir, c.script);
+        EXPECT_EQ(run.status, 2) << c.script;
+        EXPECT_EQ(run.err, std::string(c.error) + "\n") << c.script;
+    }
+}
+
+TEST(ScriptedPlay, AnUnreadableScriptIsRefused) {
+    testing::TempDir dir;
+    const SimRun run =
+        simulate({"--seed", "1", "--name", "x", "--script", (dir / "none.script").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "cannot read the script " + (dir / "none.script").string() + "\n");
+}
+
+// A modal window plays on in its own loop: the lines after the click that opened it run while
+// the click is still going on, and the clock stands still until the window closes.
+TEST(ScriptedPlay, ModalWindowKeepsTheScriptUntilItCloses) {
+    testing::TempDir dir;
+    const SimRun run = playScript(dir,
+                                  "click TForm1 speedbutton3\n"
+                                  "wait 3000\n"
+                                  "showing Tpauseform\n"
+                                  "click Tpauseform SpeedButton1\n"
+                                  "hours 2\n"
+                                  "text TForm1 lbtime\n"
+                                  "showing Tpauseform\n"
+                                  "dump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("window: Tpauseform\n"
+                           "showing: Tpauseform=true\n"
+                           "text: TForm1.lbtime=2:00\n"
+                           "showing: Tpauseform=false\n"
+                           "hour=2\n"),
+              std::string::npos)
+        << run.out;
 }
 
 }  // namespace

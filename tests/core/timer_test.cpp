@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ports/virtual_timer_host.h"
 
@@ -71,6 +72,41 @@ TEST(Timers, StoppedInsideTheHandlerMeansNoMissedTick) {
     t.start();
     host.advance(500);
     EXPECT_EQ(ticks, 1);
+}
+
+// A handler that waits inside itself, as a modal window's own loop does, moves time on; the
+// outer advance must not take it back, and the busy timer's ticks come once afterwards.
+TEST(VirtualTimers, TimeMovedOnInsideAHandlerStaysMoved) {
+    VirtualTimerHost host;
+    std::string log;
+    bool waited = false;
+    Timer other(host, "other", 300, [&] { log += "o"; });
+    Timer t(host, "t", 1000, [&] {
+        log += "T";
+        if (!std::exchange(waited, true)) host.advance(2000);
+        log += ".";
+    });
+    t.start();
+    other.start();
+    host.advance(1000);
+    EXPECT_EQ(host.now(), 3000);
+    EXPECT_EQ(log,
+              "oooT"
+              "ooooooo"
+              ".T.");
+}
+
+TEST(VirtualTimers, NothingFiresOnceHalted) {
+    VirtualTimerHost host;
+    int ticks = 0;
+    Timer t(host, "t", 100, [&] {
+        if (++ticks == 2) host.halt();
+    });
+    t.start();
+    host.advance(1000);
+    EXPECT_EQ(ticks, 2);
+    host.advance(1000);
+    EXPECT_EQ(ticks, 2);
 }
 
 }  // namespace

@@ -28,15 +28,17 @@ bool PrintingNotices::ask(const std::string& caption, const std::string& text) {
 
 std::optional<std::string> PrintingNotices::input(const std::string& title,
                                                   const std::string& prompt, const std::string&) {
-    out_ << "input: " << oneLine(title) << ": " << oneLine(prompt) << " -> " << name_ << '\n';
-    return name_;
+    const std::string reply = std::exchange(nextReply_, std::nullopt).value_or(name_);
+    out_ << "input: " << oneLine(title) << ": " << oneLine(prompt) << " -> " << reply << '\n';
+    return reply;
 }
 
 std::optional<std::filesystem::path> PrintingNotices::chooseOpenFile(const FileChoice& choice) {
-    auto file = std::exchange(nextFile_, std::nullopt);
-    out_ << "choose: " << oneLine(choice.title) << " -> " << (file ? file->string() : "cancel")
+    const auto chosen = std::exchange(nextFile_, std::nullopt);
+    out_ << "choose: " << oneLine(choice.title) << " -> " << (chosen ? chosen->shown : "cancel")
          << '\n';
-    return file;
+    if (!chosen) return std::nullopt;
+    return chosen->file;
 }
 
 std::optional<std::filesystem::path> PrintingNotices::chooseSaveFile(const FileChoice& choice) {

@@ -6,6 +6,7 @@
 
 #include "ports/navigator.h"
 #include "ports/notices.h"
+#include "ports/virtual_timer_host.h"
 
 namespace kremnedol::sim {
 
@@ -14,8 +15,15 @@ class PrintingNotices : public Notices {
 public:
     PrintingNotices(std::ostream& out, std::string name, bool answerYes)
         : out_(out), name_(std::move(name)), answerYes_(answerYes) {}
-    // The file the next open or save dialog picks; without one the dialog is cancelled.
-    void chooseNext(std::filesystem::path file) { nextFile_ = std::move(file); }
+    // The file the next open or save dialog picks, printed as `shown`; without one the dialog
+    // is cancelled.
+    void chooseNext(std::filesystem::path file, std::string shown) {
+        nextFile_ = ChosenFile{std::move(file), std::move(shown)};
+    }
+    void chooseNext(const std::filesystem::path& file) { chooseNext(file, file.string()); }
+    // The text the next input prompt returns instead of the player's name.
+    void replyNext(std::string text) { nextReply_ = std::move(text); }
+    void answerFromNowOn(bool yes) { answerYes_ = yes; }
 
     void message(const std::string& text) override;
     bool ask(const std::string& caption, const std::string& text) override;
@@ -29,7 +37,12 @@ private:
     std::ostream& out_;
     std::string name_;
     bool answerYes_;
-    std::optional<std::filesystem::path> nextFile_;
+    struct ChosenFile {
+        std::filesystem::path file;
+        std::string shown;
+    };
+    std::optional<ChosenFile> nextFile_;
+    std::optional<std::string> nextReply_;
 };
 
 // Windows have no screen here: showing one prints its name, and a window may have a printed
@@ -53,10 +66,18 @@ private:
     std::function<void(std::string_view)> close_;
 };
 
+// Once the game quits no timer fires any more, as the real program's event loop ends.
 class FlagApplication : public Application {
 public:
-    void quit() override { quitting = true; }
+    explicit FlagApplication(VirtualTimerHost& timers) : timers_(timers) {}
+    void quit() override {
+        quitting = true;
+        timers_.halt();
+    }
     bool quitting = false;
+
+private:
+    VirtualTimerHost& timers_;
 };
 
 // One line per notice: a line break inside a text is printed as "\n".

@@ -43,11 +43,15 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args) 
             options.load = value;
         } else if (flag == "--save") {
             options.save = value;
+        } else if (flag == "--script") {
+            options.script = value;
         } else {
             return std::nullopt;
         }
     }
-    if (!seed || !(name || options.load) || !hours) return std::nullopt;
+    if (!seed || !(name || options.load) || hours == options.script.has_value()) {
+        return std::nullopt;
+    }
     return options;
 }
 

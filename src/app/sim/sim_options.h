@@ -17,15 +17,17 @@ struct SimOptions {
     bool dump = false;
     std::optional<std::filesystem::path> load;  // start from this saved game, without a name
     std::optional<std::filesystem::path> save;  // save here after the run
+    std::optional<std::string> script;          // play this script ("-": standard input)
 };
 
-// Reads "--seed N --name TEXT --hours H [--answer yes|no] [--dir DIR] [--dump] [--load FILE]
-// [--save FILE]"; --name may be left out with --load. nullopt when anything is malformed.
+// Reads "--seed N --name TEXT (--hours H | --script FILE) [--answer yes|no] [--dir DIR] [--dump]
+// [--load FILE] [--save FILE]"; --name may be left out with --load. nullopt when anything is
+// malformed.
 std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kSimUsage =
-    "usage: kremnedol-sim --seed N --name TEXT --hours H [--answer yes|no] [--dir DIR] [--dump]\n"
-    "                     [--load FILE.gcf] [--save FILE.gcf]\n"
+    "usage: kremnedol-sim --seed N --name TEXT (--hours H | --script FILE|-) [--answer yes|no]\n"
+    "                     [--dir DIR] [--dump] [--load FILE.gcf] [--save FILE.gcf]\n"
     "       kremnedol-sim decode IN.gcf OUT.gsf\n"
     "       kremnedol-sim encode IN.gsf OUT.gcf\n";
 

@@ -1,5 +1,8 @@
 #include "sim/simulation.h"
 
+#include <fstream>
+#include <iostream>
+
 #include "csf.h"
 #include "game_session.h"
 #include "game_state_fields.h"
@@ -8,17 +11,12 @@
 #include "ports/virtual_timer_host.h"
 #include "sim/printing_ports.h"
 #include "sim/save_files_tool.h"
+#include "sim/script_player.h"
 #include "sim/sim_options.h"
 
 namespace kremnedol::sim {
 
 namespace {
-
-void dumpState(const GameState& state, std::ostream& out) {
-    for (const FieldInfo& field : gameStateFields()) {
-        out << field.name << '=' << oneLine(formatField(state, field)) << '\n';
-    }
-}
 
 std::string encoderVersion() {
     char buffer[64] = {};
@@ -26,8 +24,8 @@ std::string encoderVersion() {
     return buffer;
 }
 
-// Windows have no screen here: a window opened modally is shown and closed again at once,
-// and the rank notice says its line as a notice.
+// Without a script nobody could click in a window: one opened modally is shown and closed again
+// at once, and the rank notice says its line as a notice.
 void showWithoutScreen(GameSession& session, Notices& notices, std::string_view name,
                        Modality modality) {
     WindowModel* window = session.window(name);
@@ -38,11 +36,7 @@ void showWithoutScreen(GameSession& session, Notices& notices, std::string_view 
 }
 
 void closeWithoutScreen(GameSession& session, std::string_view name) {
-    if (name == session.main.windowName()) {
-        session.main.confirmClose();
-    } else if (WindowModel* window = session.window(name)) {
-        window->close();
-    }
+    if (WindowModel* window = session.window(name)) window->requestClose();
 }
 
 // Runs the clock for `hours` ticks; stops early when the game ends or nothing restarts it.
@@ -53,6 +47,18 @@ std::string runClock(VirtualTimerHost& timers, GameSession& session,
     }
     if (const auto reason = session.game.quitReason()) return quitReasonName(*reason);
     return {};
+}
+
+// Plays the script after the name prompt or the load; a line that cannot be played ends the run
+// with status 2.
+int playScript(ScriptPlayer& player, std::ostream& err) {
+    try {
+        player.play();
+    } catch (const ScriptError& error) {
+        err << "script:" << error.line() << ": " << error.what() << '\n';
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -66,20 +72,36 @@ int runSimulation(const std::vector<std::string>& args, std::ostream& out, std::
         err << kSimUsage;
         return 2;
     }
+    std::ifstream scriptFile;
+    if (options->script && *options->script != "-") {
+        scriptFile.open(*options->script);
+        if (!scriptFile) {
+            err << "cannot read the script " << *options->script << '\n';
+            return 2;
+        }
+    }
     SeededRandom random(options->seed);
     VirtualTimerHost timers;
     PrintingNotices notices(out, options->name, options->answerYes);
     PrintingNavigator navigator(out);
-    FlagApplication application;
+    FlagApplication application(timers);
     SilentSound sound;
     GameSession session({.ports = {random, timers, notices, sound, navigator, application,
                                    GamePaths{options->dir, options->dir}},
                          .versionText = encoderVersion()});
-    navigator.setWindows(
-        [&](std::string_view name, Modality modality) {
-            showWithoutScreen(session, session.game.notices, name, modality);
-        },
-        [&](std::string_view name) { closeWithoutScreen(session, name); });
+    ScriptPlayer player({session, timers, notices, application, out, options->dir},
+                        scriptFile.is_open() ? scriptFile : std::cin);
+    if (options->script) {
+        navigator.setWindows(
+            [&](std::string_view name, Modality modality) { player.showWindow(name, modality); },
+            [&](std::string_view name) { player.closeWindow(name); });
+    } else {
+        navigator.setWindows(
+            [&](std::string_view name, Modality modality) {
+                showWithoutScreen(session, session.game.notices, name, modality);
+            },
+            [&](std::string_view name) { closeWithoutScreen(session, name); });
+    }
 
     session.main.show();
     if (options->load) {
@@ -88,8 +110,13 @@ int runSimulation(const std::vector<std::string>& args, std::ostream& out, std::
     } else {
         session.main.askPlayerName();
     }
-    std::string end = application.quitting ? quitReasonName(*session.game.quitReason())
-                                           : runClock(timers, session, application, options->hours);
+    std::string end;
+    if (options->script && !application.quitting) {
+        if (const int status = playScript(player, err)) return status;
+    } else if (!application.quitting) {
+        end = runClock(timers, session, application, options->hours);
+    }
+    if (const auto reason = session.game.quitReason()) end = quitReasonName(*reason);
     int status = 0;
     if (options->save && !application.quitting) {
         notices.chooseNext(*options->save);

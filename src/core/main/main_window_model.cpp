@@ -35,6 +35,7 @@ MainWindowModel::MainWindowModel(Game& game, StartOptions options)
     bindActivityMenus();
     bindGauges();
     bindTestControls();
+    bindKeys([this](char32_t key) { prompt_.keyTyped(key); });
 }
 
 void MainWindowModel::detectMusicAndClick() {

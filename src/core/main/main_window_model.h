@@ -26,6 +26,7 @@ public:
     void askPlayerName();
     // Any way of closing the main window comes here; true when the player confirmed.
     bool confirmClose();
+    void requestClose() override { confirmClose(); }
 
     std::string caption() const override { return caption_; }
     void setCaption(std::string caption) { caption_ = std::move(caption); }

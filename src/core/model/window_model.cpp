@@ -17,20 +17,23 @@ std::optional<ControlView> WindowModel::control(std::string_view name) const {
     return binding->view();
 }
 
-bool WindowModel::click(std::string_view name) {
+const ControlBinding* WindowModel::usable(std::string_view name) const {
     const ControlBinding* binding = find(name);
+    if (!binding || !binding->view) return binding;
+    const ControlView view = binding->view();
+    return view.enabled && view.visible ? binding : nullptr;
+}
+
+bool WindowModel::click(std::string_view name) {
+    const ControlBinding* binding = usable(name);
     if (!binding || !binding->click) return false;
-    if (binding->view) {
-        const ControlView view = binding->view();
-        if (!view.enabled || !view.visible) return false;
-    }
     binding->click();
     changed();
     return true;
 }
 
 bool WindowModel::edit(std::string_view name, const std::string& text) {
-    const ControlBinding* binding = find(name);
+    const ControlBinding* binding = usable(name);
     if (!binding || !binding->edit) return false;
     binding->edit(text);
     changed();
@@ -38,7 +41,7 @@ bool WindowModel::edit(std::string_view name, const std::string& text) {
 }
 
 bool WindowModel::select(std::string_view name, int row) {
-    const ControlBinding* binding = find(name);
+    const ControlBinding* binding = usable(name);
     if (!binding || !binding->select) return false;
     binding->select(row);
     changed();
@@ -46,9 +49,16 @@ bool WindowModel::select(std::string_view name, int row) {
 }
 
 bool WindowModel::doubleClick(std::string_view name) {
-    const ControlBinding* binding = find(name);
+    const ControlBinding* binding = usable(name);
     if (!binding || !binding->doubleClick) return false;
     binding->doubleClick();
+    changed();
+    return true;
+}
+
+bool WindowModel::key(char32_t key) {
+    if (!keys_) return false;
+    keys_(key);
     changed();
     return true;
 }

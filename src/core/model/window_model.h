@@ -47,12 +47,17 @@ public:
     bool edit(std::string_view name, const std::string& text);
     bool select(std::string_view name, int row);
     bool doubleClick(std::string_view name);
+    // A key typed while the window itself has the focus; false when the window takes no keys.
+    bool key(char32_t key);
+    bool takesKeys() const { return static_cast<bool>(keys_); }
 
     // The window's own caption; the window name doubles as its control name.
     virtual std::string caption() const { return {}; }
 
     void show();
     void close();
+    // The player closes the window by its title bar; a window may ask first or refuse.
+    virtual void requestClose() { close(); }
     bool isShowing() const { return showing_; }
 
     void setChangedListener(std::function<void()> listener) { changed_ = std::move(listener); }
@@ -65,14 +70,18 @@ protected:
     void bind(ControlBinding binding) { controls_.push_back(std::move(binding)); }
     void bindText(std::string name, std::function<std::string()> text);
     void bindButton(std::string name, std::string caption, std::function<void()> click);
+    void bindKeys(std::function<void(char32_t)> typed) { keys_ = std::move(typed); }
 
 private:
     const ControlBinding* find(std::string_view name) const;
+    // The control the player can act on now, or null when it is missing, disabled or hidden.
+    const ControlBinding* usable(std::string_view name) const;
 
     std::string windowName_;
     std::vector<ControlBinding> controls_;
     std::function<void()> changed_;
     std::function<void()> closing_;
+    std::function<void(char32_t)> keys_;
     bool showing_ = false;
 };
 

@@ -25,6 +25,7 @@ VirtualTimerHost::Entry* VirtualTimerHost::find(const Timer& timer) {
 // The earliest running timer due no later than `limit`; ties go to the one attached first.
 VirtualTimerHost::Entry* VirtualTimerHost::nextDue(std::int64_t limit) {
     Entry* best = nullptr;
+    if (halted_) return nullptr;
     for (Entry& e : entries_) {
         if (!e.timer->isRunning() || e.due > limit) continue;
         if (!best || e.due < best->due) best = &e;
@@ -39,7 +40,8 @@ void VirtualTimerHost::advance(std::int64_t ms) {
         e->due += std::max(1, e->timer->interval());
         e->timer->fire();
     }
-    now_ = target;
+    // A handler that waited inside itself (a modal window's own play) may have moved time on.
+    now_ = std::max(now_, target);
 }
 
 bool VirtualTimerHost::advanceToNextTick(const Timer& timer) {

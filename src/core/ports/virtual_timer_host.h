@@ -18,6 +18,8 @@ public:
     // Advances to the next tick of `timer` (if it runs), firing everything due on the way.
     bool advanceToNextTick(const Timer& timer);
     std::int64_t now() const { return now_; }
+    // The program is ending: no timer fires any more.
+    void halt() { halted_ = true; }
 
 private:
     struct Entry {
@@ -29,6 +31,7 @@ private:
 
     std::vector<Entry> entries_;
     std::int64_t now_ = 0;
+    bool halted_ = false;
 };
 
 }  // namespace kremnedol

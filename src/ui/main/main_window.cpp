@@ -96,7 +96,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    for (const char32_t key : event->text().toUcs4()) model_.keyTyped(key);
+    for (const char32_t key : event->text().toUcs4()) model_.key(key);
     QWidget::keyPressEvent(event);
 }
 
