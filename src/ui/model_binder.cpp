@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QStringList>
 #include <algorithm>
 
@@ -69,6 +70,10 @@ void ModelBinder::refresh() {
 }
 
 bool ModelBinder::eventFilter(QObject* watched, QEvent* event) {
+    // Keys reach the window itself when it has the focus or when the focused control ignores them.
+    if (watched == &view_ && event->type() == QEvent::KeyPress && model_.takesKeys()) {
+        for (const char32_t key : static_cast<QKeyEvent*>(event)->text().toUcs4()) model_.key(key);
+    }
     // Spontaneous show and hide events only mean the window was minimised or restored.
     if (watched == &view_ && !event->spontaneous()) {
         if (event->type() == QEvent::Show && !model_.isShowing()) model_.show();

@@ -95,11 +95,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    for (const char32_t key : event->text().toUcs4()) model_.key(key);
-    QWidget::keyPressEvent(event);
-}
-
 // The window folds out to show the system view below its panels, and the developer aid lets it
 // be resized freely.
 void MainWindow::showForm() {
