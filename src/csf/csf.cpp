@@ -4,13 +4,17 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "atomic_replace.h"
 #include "container.h"
-#include "file_io.h"
+#include "regular_file.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kOnlyMode = 0;
 constexpr std::string_view kVersionText = "1.4";
@@ -35,28 +39,45 @@ int codeFile(const char* plainPath, const char* encodedPath, const char* extensi
         !csf::isValidExtension(extension) || mode != kOnlyMode || !csf::isValidKey(key)) {
         return CSF_ERR_ARGUMENTS;
     }
-    const auto plain = csf::readAtMost(plainPath, csf::kMaxPlainSize + 1);
+    const auto plain = files::readRegularFile(plainPath, csf::kMaxPlainSize + 1);
     if (!plain) return CSF_ERR_READ;
     if (plain->size() > csf::kMaxPlainSize) return CSF_ERR_TOO_LARGE;
-    return csf::replaceFileAtomically(encodedPath, csf::pack(*plain, extension, key))
+    return files::replaceFileAtomically(encodedPath, csf::pack(*plain, extension, key))
                ? CSF_OK
                : CSF_ERR_WRITE;
 }
 
-int deCodeFile(const char* encodedPath, const char* folder) {
-    if (!isGiven(encodedPath) || !isGiven(folder)) return CSF_ERR_ARGUMENTS;
-    const std::string baseName = std::filesystem::path(encodedPath).stem().string();
-    if (baseName.empty()) return CSF_ERR_ARGUMENTS;
+// The one file decoding may write: the encoded file's base name with `extension`, in `folder`.
+std::optional<std::string> twinPath(const char* encodedPath, const char* folder,
+                                    const char* extension) {
+    const std::string baseName = fs::path(encodedPath).stem().string();
+    if (baseName.empty()) return std::nullopt;
+    std::string twin = folder;
+    if (twin.back() != '/') twin += '/';
+    twin += baseName + extension;
+    std::error_code unknown;
+    if (fs::path(twin).lexically_normal() == fs::path(encodedPath).lexically_normal() ||
+        fs::equivalent(twin, encodedPath, unknown)) {
+        return std::nullopt;
+    }
+    return twin;
+}
 
-    const auto encoded = csf::readAtMost(encodedPath, csf::maxEncodedSize() + 1);
+int deCodeFile(const char* encodedPath, const char* folder, const char* extension) {
+    if (!isGiven(encodedPath) || !isGiven(folder) || extension == nullptr ||
+        !csf::isValidExtension(extension)) {
+        return CSF_ERR_ARGUMENTS;
+    }
+    const auto twin = twinPath(encodedPath, folder, extension);
+    if (!twin) return CSF_ERR_ARGUMENTS;
+
+    const auto encoded = files::readRegularFile(encodedPath, csf::maxEncodedSize() + 1);
     if (!encoded) return CSF_ERR_READ;
     const csf::Unpacked unpacked = csf::unpack(*encoded);
     if (unpacked.result != CSF_OK) return unpacked.result;
-
-    std::string target = folder;
-    if (target.back() != '/') target += '/';
-    target += baseName + unpacked.extension;
-    return csf::replaceFileAtomically(target, unpacked.plain) ? CSF_OK : CSF_ERR_WRITE;
+    // The stored extension is only a claim of whoever made the file.
+    if (unpacked.extension != extension) return CSF_ERR_DAMAGED;
+    return files::replaceFileAtomically(*twin, unpacked.plain) ? CSF_OK : CSF_ERR_WRITE;
 }
 
 }  // namespace
@@ -68,8 +89,8 @@ int CodeFile(const char* plainPath, const char* encodedPath, const char* extensi
     return guarded([&] { return codeFile(plainPath, encodedPath, extension, mode, key); });
 }
 
-int DeCodeFile(const char* encodedPath, const char* folder) {
-    return guarded([&] { return deCodeFile(encodedPath, folder); });
+int DeCodeFile(const char* encodedPath, const char* folder, const char* extension) {
+    return guarded([&] { return deCodeFile(encodedPath, folder, extension); });
 }
 
 int GetZEMKVersion(char* buffer, int size) {

@@ -11,9 +11,10 @@ extern "C" {
 
 typedef enum CsfResult {
     CSF_OK = 0,
-    CSF_ERR_ARGUMENTS = -1, /* null or empty path, key outside 1..9, bad extension, unknown mode */
-    CSF_ERR_READ = -2,      /* the input file cannot be opened or read */
-    CSF_ERR_WRITE = -3,     /* the output file cannot be written */
+    CSF_ERR_ARGUMENTS = -1,   /* null or empty path, key outside 1..9, bad extension, unknown mode,
+                                 or a twin that would overwrite the encoded file */
+    CSF_ERR_READ = -2,        /* the input file cannot be opened or read */
+    CSF_ERR_WRITE = -3,       /* the output file cannot be written */
     CSF_ERR_NOT_ENCODED = -4, /* the input does not start with our signature */
     CSF_ERR_VERSION = -5,     /* an encoded file of a format version we do not know */
     CSF_ERR_DAMAGED = -6,     /* truncated, over-long, checksum mismatch or broken stream */
@@ -26,9 +27,11 @@ typedef enum CsfResult {
 CSF_API int CodeFile(const char* plainPath, const char* encodedPath, const char* extension,
                      int mode, int key);
 
-/* Decodes encodedPath into `folder` under the encoded file's base name and the stored extension:
-   "/x/game.gcf" into "/x/" gives "/x/game.gsf". */
-CSF_API int DeCodeFile(const char* encodedPath, const char* folder);
+/* Decodes encodedPath into `folder` under the encoded file's base name and `extension`:
+   "/x/game.gcf" into "/x/" with ".gsf" gives "/x/game.gsf", and nothing else is written. A file
+   that stores another extension than the one asked for is refused as damaged, so a crafted save
+   cannot name a file of its choosing; so is a twin that would be the encoded file itself. */
+CSF_API int DeCodeFile(const char* encodedPath, const char* folder, const char* extension);
 
 /* Copies the version text into buffer (NUL-terminated, cut to size) and returns its full length. */
 CSF_API int GetZEMKVersion(char* buffer, int size);

@@ -6,32 +6,45 @@
 
 #include "save_layout.h"
 #include "save_values.h"
+#include "text/control_characters.h"
 
 namespace kremnedol {
 
 namespace {
 
 constexpr int kPendingVirusSlots = std::tuple_size_v<decltype(GameState::pendingViruses)>;
+static_assert(kVirusRange.high == kPendingVirusSlots);
+
+// The nearest value the reader takes back; a value that is not a number at all becomes the low
+// end.
+template <typename Number>
+Number keptWithin(ValueRange<Number> range, Number value) {
+    if (!(value >= range.low)) return range.low;
+    return value > range.high ? range.high : value;
+}
 
 class Writer {
 public:
     Writer(const GameState& state, std::vector<std::string>& lines) : s_(state), lines_(lines) {}
 
-    void operator()(const TextSlot& slot) { put(s_.*slot.field); }
+    void operator()(const TextSlot& slot) { put(storableText(s_.*slot.field)); }
     void operator()(const BoolSlot& slot) { put(formatSaveBool(s_.*slot.field)); }
-    void operator()(const RealSlot& slot) { put(formatSaveReal(s_.*slot.field)); }
+    void operator()(const RealSlot& slot) {
+        put(formatSaveReal(keptWithin(slot.range, s_.*slot.field)));
+    }
     void operator()(const IntSlot& slot) {
-        put(formatSaveInt(wrappingAdd(slot.get(s_), slot.storedAmount)));
+        put(formatSaveInt(wrappingAdd(keptWithin(slot.range, slot.get(s_)), slot.storedAmount)));
     }
     void operator()(CheatBufferSlot) { put(" "); }
     void operator()(BbsButtonSlot) { put(s_.bbsCreated ? kBbsButtonKill : kBbsButtonCreate); }
     void operator()(OsTitlesSlot) {
         put(formatSaveInt(static_cast<int>(s_.ownedOsTitles.size())));
-        for (const std::string& title : s_.ownedOsTitles) put(title);
+        for (const std::string& title : s_.ownedOsTitles) put(storableText(title));
     }
     void operator()(PendingVirusesSlot) {
         const int count = std::clamp(s_.pendingVirusCount, 0, kPendingVirusSlots);
-        for (int i = 0; i < count; ++i) put(formatSaveInt(s_.pendingViruses[i]));
+        for (int i = 0; i < count; ++i)
+            put(formatSaveInt(keptWithin(kVirusRange, s_.pendingViruses[i])));
     }
 
 private:
@@ -57,13 +70,17 @@ public:
     }
     bool operator()(const RealSlot& slot) {
         const auto value = nextReal();
-        if (value) s_.*slot.field = *value;
-        return value.has_value();
+        if (!value || !within(slot.range, *value)) return false;
+        s_.*slot.field = *value;
+        return true;
     }
     bool operator()(const IntSlot& slot) {
-        const auto value = nextInt();
-        if (value) slot.set(s_, wrappingAdd(*value, -slot.storedAmount));
-        return value.has_value();
+        const auto stored = nextInt();
+        if (!stored) return false;
+        const int value = wrappingAdd(*stored, -slot.storedAmount);
+        if (!within(slot.range, value)) return false;
+        slot.set(s_, value);
+        return true;
     }
     bool operator()(CheatBufferSlot) {
         game_.cheatBuffer = nextText();
@@ -82,12 +99,11 @@ public:
         for (int i = 0; i < *count; ++i) s_.ownedOsTitles.push_back(nextText());
         return true;
     }
+    // The count was read, and kept within the slots, earlier in the file.
     bool operator()(PendingVirusesSlot) {
-        const int count = s_.pendingVirusCount;
-        if (count < 0 || count > kPendingVirusSlots) return countRefused();
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < s_.pendingVirusCount; ++i) {
             const auto level = nextInt();
-            if (!level) return false;
+            if (!level || !within(kVirusRange, *level)) return false;
             s_.pendingViruses[i] = *level;
         }
         return true;
@@ -121,6 +137,12 @@ private:
     }
     std::size_t linesLeft() const {
         return position_ < lines_.size() ? lines_.size() - position_ : 0;
+    }
+    template <typename Number>
+    bool within(ValueRange<Number> range, Number value) {
+        if (range.contains(value)) return true;
+        refusal_ = {PlainSaveRefusal::Reason::ValueOutOfRange, position_};
+        return false;
     }
     bool countRefused() {
         refuse(PlainSaveRefusal::Reason::CountOutOfRange);

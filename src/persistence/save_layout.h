@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game_state.h"
+#include "value_ranges.h"
 
 namespace kremnedol {
 
@@ -18,11 +19,13 @@ struct BoolSlot {
 };
 struct RealSlot {
     double GameState::*field;
+    RealRange range;
 };
 // Plain ints, needs and array elements alike; a few are stored with an amount added.
 struct IntSlot {
     int (*get)(const GameState&);
     void (*set)(GameState&, int);
+    IntRange range;
     int storedAmount;
 };
 // The hidden prompt's key buffer: a main-window value, written as one blank.

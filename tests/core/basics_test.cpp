@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -93,9 +94,35 @@ TEST(LineFile, AtomicReplaceLeavesTheOldFileWhenItCannotWrite) {
     ASSERT_TRUE(writeLinesAtomically(file, {"new"}));
     EXPECT_EQ(readFirstLine(file), "new");
     EXPECT_FALSE(writeLinesAtomically(dir / "no-such-folder" / "x.txt", {"x"}));
-    std::filesystem::create_directory(dir / "save.txt.tmp");  // the temporary name is taken
-    EXPECT_FALSE(writeLinesAtomically(file, {"newer"}));
     EXPECT_EQ(readFirstLine(file), "new");
+}
+
+// Paths may hold letters the game's code page lacks; such a file goes to UTF-8 behind a mark.
+TEST(LineFile, KeepsWindows1251WhileItCanSpellEveryLine) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {{"/home/игра.gcf"}, "/home/\xE8\xE3\xF0\xE0.gcf\r\n"},
+        {{"/home/José/игра.gcf"},
+         "\xEF\xBB\xBF/home/Jos\xC3\xA9/\xD0\xB8\xD0\xB3\xD1\x80\xD0\xB0.gcf\r\n"},
+        {{"ok", "日本"}, "\xEF\xBB\xBFok\r\n\xE6\x97\xA5\xE6\x9C\xAC\r\n"},
+        // In Windows-1251 this would begin with the very bytes of the mark.
+        {{"п»ї"}, "\xEF\xBB\xBF\xD0\xBF\xC2\xBB\xD1\x97\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(encodeLines(c.lines), c.bytes);
+        EXPECT_EQ(decodeLines(c.bytes), c.lines);
+    }
+    // Behind the mark, broken UTF-8 reads as '?' as an undefined byte does without it.
+    EXPECT_EQ(decodeLines("\xEF\xBB\xBFx\xC3\r\n"), std::vector<std::string>{"x?"});
+}
+
+TEST(LineFile, AFifoReadsAsUnreadableWithoutWaiting) {
+    testing::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "last.sav").c_str(), 0600), 0);
+    EXPECT_EQ(readFirstLine(dir / "last.sav"), std::nullopt);
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ TEST(NewGame, NamePromptSetsTheCaption) {
         {"Вася", false, "Вася", "Кремнедол! Играет компутерщик - Вася"},
         {" Lamerok ", false, " Lamerok ", "Кремнедол! Играет компутерщик -  Lamerok "},
         {"", false, "?", "Кремнедол! Играет компутерщик - ?"},
+        // A pasted line break or tab would split a saved game's lines.
+        {"Evil\r\nName", false, "EvilName", "Кремнедол! Играет компутерщик - EvilName"},
+        {"\r\n\t", false, "?", "Кремнедол! Играет компутерщик - ?"},
         {std::nullopt, false, "?", "Кремнедол! Играет компутерщик - ?"},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,7 @@ protected:
 
     int decode(const std::string& bytes) {
         writeFile(encodedPath(), bytes);
-        return DeCodeFile(encodedPath().c_str(), outFolder().c_str());
+        return DeCodeFile(encodedPath().c_str(), outFolder().c_str(), ".gsf");
     }
 
     TempFolder dir;

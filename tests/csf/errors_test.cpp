@@ -66,14 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"ModeMinusOne", [](auto& p, auto& e) { return code(p, e, ".gsf", -1, 1); }},
         BadCall{"KeyZero", [](auto& p, auto& e) { return code(p, e, ".gsf", 0, 0); }},
         BadCall{"KeyTen", [](auto& p, auto& e) { return code(p, e, ".gsf", 0, 10); }},
-        BadCall{"DecodeNullPath", [](auto&, auto&) { return DeCodeFile(nullptr, "/tmp/"); }},
-        BadCall{"DecodeEmptyPath", [](auto&, auto&) { return DeCodeFile("", "/tmp/"); }},
-        BadCall{"DecodeNullFolder", [](auto& p, auto&) { return DeCodeFile(p.c_str(), nullptr); }},
-        BadCall{"DecodeEmptyFolder", [](auto& p, auto&) { return DeCodeFile(p.c_str(), ""); }},
+        BadCall{"DecodeNullPath",
+                [](auto&, auto&) { return DeCodeFile(nullptr, "/tmp/", ".gsf"); }},
+        BadCall{"DecodeEmptyPath", [](auto&, auto&) { return DeCodeFile("", "/tmp/", ".gsf"); }},
+        BadCall{"DecodeNullFolder",
+                [](auto& p, auto&) { return DeCodeFile(p.c_str(), nullptr, ".gsf"); }},
+        BadCall{"DecodeEmptyFolder",
+                [](auto& p, auto&) { return DeCodeFile(p.c_str(), "", ".gsf"); }},
+        BadCall{"DecodeNullExtension",
+                [](auto&, auto& e) { return DeCodeFile(e.c_str(), "/tmp/", nullptr); }},
+        BadCall{"DecodeExtensionWithSlash",
+                [](auto&, auto& e) { return DeCodeFile(e.c_str(), "/tmp/", "./x"); }},
         BadCall{"DecodePathWithoutName",
                 [](auto& p, auto&) {
                     const std::string folder = p.substr(0, p.rfind('/') + 1);
-                    return DeCodeFile(folder.c_str(), folder.c_str());
+                    return DeCodeFile(folder.c_str(), folder.c_str(), ".gsf");
                 }}),
     [](const testing::TestParamInfo<BadCall>& info) { return info.param.name; });
 
@@ -81,7 +88,7 @@ TEST_F(Errors, BoundaryKeysAndTheLongestExtensionAreAccepted) {
     for (const int key : {1, 9}) {
         ASSERT_EQ(encodeWith(".abcdefghijklmn", 0, key), CSF_OK) << "key " << key;
         std::filesystem::remove(plain());
-        ASSERT_EQ(DeCodeFile(encoded().c_str(), dir.slashed().c_str()), CSF_OK);
+        ASSERT_EQ(DeCodeFile(encoded().c_str(), dir.slashed().c_str(), ".abcdefghijklmn"), CSF_OK);
         EXPECT_EQ(readFile(dir.file("game.abcdefghijklmn")), kSaveLines);
         writeFile(plain(), kSaveLines);
     }
@@ -89,20 +96,23 @@ TEST_F(Errors, BoundaryKeysAndTheLongestExtensionAreAccepted) {
 
 TEST_F(Errors, UnreadableInputs) {
     std::filesystem::create_directory(dir.file("folder.gsf"));
+    std::filesystem::create_directory(dir.file("folder.gcf"));
     EXPECT_EQ(CodeFile(dir.file("missing.gsf").c_str(), encoded().c_str(), ".gsf", 0, 1),
               CSF_ERR_READ);
     EXPECT_EQ(CodeFile(dir.file("folder.gsf").c_str(), encoded().c_str(), ".gsf", 0, 1),
               CSF_ERR_READ);
-    EXPECT_EQ(DeCodeFile(dir.file("missing.gcf").c_str(), dir.slashed().c_str()), CSF_ERR_READ);
-    EXPECT_EQ(DeCodeFile(dir.file("folder.gsf").c_str(), dir.slashed().c_str()), CSF_ERR_READ);
-    EXPECT_EQ(dir.names(), (std::set<std::string>{"folder.gsf", "game.gsf"}));
+    EXPECT_EQ(DeCodeFile(dir.file("missing.gcf").c_str(), dir.slashed().c_str(), ".gsf"),
+              CSF_ERR_READ);
+    EXPECT_EQ(DeCodeFile(dir.file("folder.gcf").c_str(), dir.slashed().c_str(), ".gsf"),
+              CSF_ERR_READ);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"folder.gcf", "folder.gsf", "game.gsf"}));
 }
 
 TEST_F(Errors, UnwritableOutputsLeaveNoTemporaryFile) {
     EXPECT_EQ(CodeFile(plain().c_str(), dir.file("missing/game.gcf").c_str(), ".gsf", 0, 1),
               CSF_ERR_WRITE);
     ASSERT_EQ(encodeWith(".gsf", 0, 1), CSF_OK);
-    EXPECT_EQ(DeCodeFile(encoded().c_str(), dir.file("missing/").c_str()), CSF_ERR_WRITE);
+    EXPECT_EQ(DeCodeFile(encoded().c_str(), dir.file("missing/").c_str(), ".gsf"), CSF_ERR_WRITE);
 
     std::filesystem::create_directory(dir.file("taken.gcf"));
     EXPECT_EQ(CodeFile(plain().c_str(), dir.file("taken.gcf").c_str(), ".gsf", 0, 1),
@@ -115,7 +125,7 @@ TEST_F(Errors, PlainFilesUpToTheCapAreEncodedAndLargerOnesRefused) {
     std::filesystem::resize_file(plain(), kCap);
     ASSERT_EQ(encodeWith(".gsf", 0, 5), CSF_OK);
     std::filesystem::remove(plain());
-    ASSERT_EQ(DeCodeFile(encoded().c_str(), dir.slashed().c_str()), CSF_OK);
+    ASSERT_EQ(DeCodeFile(encoded().c_str(), dir.slashed().c_str(), ".gsf"), CSF_OK);
     EXPECT_EQ(std::filesystem::file_size(plain()), kCap);
 
     std::filesystem::resize_file(plain(), kCap + 1);

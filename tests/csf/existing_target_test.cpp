@@ -1,38 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <set>
 #include <string>
 
 #include "csf.h"
 #include "csf_test_support.h"
+#include "file_size_limit.h"
 
 namespace {
 
 using namespace csf_test;
-
-// Lets no file grow past `bytes` while alive, so a write fails half-way like on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 // An old save and an old plain file sit where the new ones would go; every failure must leave
 // them as they were, with no temporary file beside them.
@@ -80,7 +57,8 @@ TEST_F(ExistingTarget, SurvivesAnEncodeWhoseWriteFailsHalfWay) {
 TEST_F(ExistingTarget, SurvivesADamagedEncodedFile) {
     oldEncoded[oldEncoded.size() / 2] ^= 0x10;
     writeFile(dir.file("game.gcf"), oldEncoded);
-    EXPECT_EQ(DeCodeFile(dir.file("game.gcf").c_str(), dir.slashed().c_str()), CSF_ERR_DAMAGED);
+    EXPECT_EQ(DeCodeFile(dir.file("game.gcf").c_str(), dir.slashed().c_str(), ".gsf"),
+              CSF_ERR_DAMAGED);
     expectUntouched();
 }
 
@@ -92,7 +70,7 @@ TEST_F(ExistingTarget, SurvivesADecodeWhoseWriteFailsHalfWay) {
     int result = CSF_OK;
     {
         FileSizeLimit limit(50000);
-        result = DeCodeFile(dir.file("game.gcf").c_str(), dir.slashed().c_str());
+        result = DeCodeFile(dir.file("game.gcf").c_str(), dir.slashed().c_str(), ".gsf");
     }
     EXPECT_EQ(result, CSF_ERR_WRITE);
     expectUntouched();

@@ -47,7 +47,7 @@ TEST_P(RoundTrip, DecodingGivesBackTheSameBytes) {
               CSF_OK);
     std::filesystem::remove(dir.file("game.gsf"));
 
-    ASSERT_EQ(DeCodeFile(dir.file("game.gcf").c_str(), dir.slashed().c_str()), CSF_OK);
+    ASSERT_EQ(DeCodeFile(dir.file("game.gcf").c_str(), dir.slashed().c_str(), ".gsf"), CSF_OK);
     EXPECT_TRUE(readFile(dir.file("game.gsf")) == bytes);
     EXPECT_EQ(dir.names(), (std::set<std::string>{"game.gcf", "game.gsf"}));
 }
@@ -75,7 +75,8 @@ TEST(Keys, EachKeyScramblesDifferentlyAndStillDecodes) {
         encoded.push_back(readFile(dir.file(stem + ".gcf")));
         EXPECT_EQ(encoded.back().find(name), std::string::npos) << "key " << key;
 
-        ASSERT_EQ(DeCodeFile(dir.file(stem + ".gcf").c_str(), dir.slashed().c_str()), CSF_OK);
+        ASSERT_EQ(DeCodeFile(dir.file(stem + ".gcf").c_str(), dir.slashed().c_str(), ".gsf"),
+                  CSF_OK);
         EXPECT_TRUE(readFile(dir.file(stem + ".gsf")) == plain) << "key " << key;
     }
     for (std::size_t a = 0; a < encoded.size(); ++a) {
@@ -98,7 +99,7 @@ struct Naming {
 
 class OutputName : public testing::TestWithParam<Naming> {};
 
-TEST_P(OutputName, IsTheEncodedBaseNameWithTheStoredExtensionInTheGivenFolder) {
+TEST_P(OutputName, IsTheEncodedBaseNameWithTheAskedExtensionInTheGivenFolder) {
     const Naming& naming = GetParam();
     TempFolder source;
     TempFolder target;
@@ -110,7 +111,7 @@ TEST_P(OutputName, IsTheEncodedBaseNameWithTheStoredExtensionInTheGivenFolder) {
     const std::string folder = naming.trailingSeparator
                                    ? target.slashed()
                                    : target.slashed().substr(0, target.slashed().size() - 1);
-    ASSERT_EQ(DeCodeFile(encoded.c_str(), folder.c_str()), CSF_OK);
+    ASSERT_EQ(DeCodeFile(encoded.c_str(), folder.c_str(), naming.extension), CSF_OK);
     EXPECT_EQ(target.names(), std::set<std::string>{naming.plainName});
     EXPECT_EQ(readFile(target.file(naming.plainName)), kSaveLines);
 }
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Names, OutputName,
                                          Naming{"my.best.game.gcf", ".gsf", true,
                                                 "my.best.game.gsf"},
                                          Naming{"noext", ".gsf", true, "noext.gsf"},
-                                         Naming{"game.gcf", ".txt", true, "game.txt"}));
+                                         Naming{"game.gcf", ".sav", true, "game.sav"}));
 
 TEST(Overwrite, DecodingReplacesALongerOldPlainFileWhole) {
     TempFolder dir;
@@ -130,7 +131,7 @@ TEST(Overwrite, DecodingReplacesALongerOldPlainFileWhole) {
               CSF_OK);
     writeFile(dir.file("game.gsf"), std::string(10000, 'x'));
 
-    ASSERT_EQ(DeCodeFile(dir.file("game.gcf").c_str(), dir.slashed().c_str()), CSF_OK);
+    ASSERT_EQ(DeCodeFile(dir.file("game.gcf").c_str(), dir.slashed().c_str(), ".gsf"), CSF_OK);
     EXPECT_EQ(readFile(dir.file("game.gsf")), kSaveLines);
 }
 

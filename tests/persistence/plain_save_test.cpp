@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <variant>
 
 #include "sample_game.h"
+#include "save_layout.h"
 
 namespace kremnedol {
 namespace {
@@ -220,15 +222,39 @@ TEST(PlainSave, LineCountGrowsWithTitlesAndViruses) {
     }
 }
 
-TEST(PlainSave, StoredAmountsWrapAroundAndComeBack) {
+TEST(PlainSave, ValuesBeyondWhatTheRulesTakeAreWrittenAtTheNearestEdge) {
     GameState state;
     state.money = INT_MAX;
     state.experience = INT_MIN;
-    state.salary = INT_MAX - 100;
+    state.hour = 1000;
+    state.satiety = -5;
+    state.currentDate = 1e308;
+    state.startDate = std::nan("");
+    state.pendingVirusCount = 2;
+    state.pendingViruses = {9, -1, 0, 0, 0};
     const GameState back = loaded(readPlainSave(writePlainSave(state), GameState{}));
-    EXPECT_EQ(back.money, INT_MAX);
-    EXPECT_EQ(back.experience, INT_MIN);
-    EXPECT_EQ(back.salary, INT_MAX - 100);
+    EXPECT_EQ(back.money, kMoneyRange.high);
+    EXPECT_EQ(back.experience, kExperienceRange.low);
+    EXPECT_EQ(back.hour, kHourRange.high);
+    EXPECT_EQ(back.satiety, 0);
+    EXPECT_EQ(back.currentDate, kDateRange.high);
+    EXPECT_EQ(back.startDate, kDateRange.low);
+    EXPECT_EQ(back.pendingViruses, (std::array<int, 5>{5, 0, 0, 0, 0}));
+}
+
+TEST(PlainSave, EveryTextFieldLosesItsControlCharactersAndLoadsBack) {
+    for (const SaveSlot& slot : saveLayout()) {
+        const auto* text = std::get_if<TextSlot>(&slot);
+        if (!text) continue;
+        GameState state = sampleGame();
+        state.*text->field =
+            "a\r\nb\nc\td\x7F\x01"
+            "e\r";
+        const auto lines = writePlainSave(state);
+        ASSERT_EQ(lines.size(), kSampleLines.size());
+        const GameState back = loaded(readPlainSave(lines, GameState{}));
+        EXPECT_EQ(back.*text->field, "abcde");
+    }
 }
 
 TEST(PlainSave, NeedsAtLeast130Lines) {
@@ -287,8 +313,8 @@ TEST(PlainSave, RefusesUnreadableValuesAndImpossibleCounts) {
         {"not-a-number date", 53, "NAN", Reason::UnreadableValue},
         {"empty integer line", 3, "", Reason::UnreadableValue},
         {"unreadable last line", 153, "x", Reason::UnreadableValue},
-        {"six pending viruses", 61, "6", Reason::CountOutOfRange},
-        {"negative virus count", 61, "-1", Reason::CountOutOfRange},
+        {"six pending viruses", 61, "6", Reason::ValueOutOfRange},
+        {"negative virus count", 61, "-1", Reason::ValueOutOfRange},
         {"negative title count", 97, "-1", Reason::CountOutOfRange},
         {"title count past the end", 97, "1000", Reason::CountOutOfRange},
     };
@@ -297,6 +323,55 @@ TEST(PlainSave, RefusesUnreadableValuesAndImpossibleCounts) {
         const auto* refusal = std::get_if<PlainSaveRefusal>(&outcome);
         ASSERT_NE(refusal, nullptr) << c.what;
         EXPECT_EQ(refusal->reason, c.reason) << c.what;
+    }
+}
+
+// The sample has three titles and two viruses: block C starts at line 101, block E at 110.
+TEST(PlainSave, RefusesValuesTheRulesCannotComputeWith) {
+    struct Case {
+        const char* what;
+        std::size_t line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"hour at the top of int", 56, "2147483647"},
+        {"hour before -1", 56, "-2"},
+        {"hour past 23", 56, "24"},
+        {"weekday 0", 106, "0"},
+        {"weekday 8", 106, "8"},
+        {"today far beyond year 9999", 15, "1e308"},
+        {"start before year 1", 53, "-693594"},
+        {"money over a billion", 22, "1000000384"},
+        {"money stored at the bottom of int", 22, "-2147483648"},
+        {"experience over ten million", 39, "10000229"},
+        {"pirate CDs the offer cannot multiply", 55, "10001"},
+        {"processor level 9", 37, "9"},
+        {"antivirus level 7", 76, "7"},
+        {"pending virus of level 6", 108, "6"},
+        {"house level 7", 148, "7"},
+        {"satiety 101", 151, "101"},
+        {"hard disk of two billion MB", 45, "2000000000"},
+    };
+    for (const Case& c : cases) {
+        const PlainSaveOutcome outcome = readPlainSave(withLine(c.line, c.text), GameState{});
+        const auto* refusal = std::get_if<PlainSaveRefusal>(&outcome);
+        ASSERT_NE(refusal, nullptr) << c.what;
+        EXPECT_EQ(refusal->reason, Reason::ValueOutOfRange) << c.what;
+        EXPECT_EQ(refusal->line, c.line) << c.what;
+    }
+}
+
+TEST(PlainSave, LoadsValuesAtTheEdgesOfTheirRanges) {
+    struct Case {
+        std::size_t line;
+        const char* text;
+    };
+    for (const Case c : {Case{56, "-1"}, Case{56, "23"}, Case{106, "1"}, Case{106, "7"},
+                         Case{15, "-693593"}, Case{15, "2958465"}, Case{22, "1000000383"},
+                         Case{22, "-999999617"}, Case{151, "0"}, Case{151, "100"}}) {
+        EXPECT_TRUE(std::holds_alternative<LoadedGame>(
+            readPlainSave(withLine(c.line, c.text), GameState{})))
+            << "line " << c.line << ": " << c.text;
     }
 }
 

@@ -1,8 +1,12 @@
 #include "save_load_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <set>
 
 #include "csf.h"
+#include "file_size_limit.h"
 #include "plain_save.h"
 #include "ports/virtual_timer_host.h"
 #include "sample_game.h"
@@ -56,6 +60,13 @@ protected:
         EXPECT_EQ(CodeFile(source.c_str(), encoded.c_str(), ".gsf", 0, 3), CSF_OK);
         fs::remove(source);
         return encoded;
+    }
+    std::set<std::string> namesInFolder() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
     }
     bool plainTwinsLeft() const {
         for (const auto& entry : fs::directory_iterator(folder.path())) {
@@ -136,30 +147,83 @@ TEST_F(SaveLoadTest, CancelledSaveWritesNothing) {
 }
 
 // Whatever breaks half-way, the previous save and the pointer to it stay as they were.
-TEST_F(SaveLoadTest, FailedSaveKeepsThePreviousOne) {
-    struct Case {
-        const char* blocked;  // a folder where the save needs to write a file
-        const char* named;    // the file the message names
-    };
-    for (const Case c : {Case{"game.gsf", "game.gsf"}, Case{"game.gcf.tmp", "game.gcf"}}) {
-        SCOPED_TRACE(c.blocked);
+TEST_F(SaveLoadTest, FailedSaveKeepsThePreviousOneAndLeavesNothingBehind) {
+    saveAs("game.gcf");
+    const std::string before = readBytes(file("game.gcf"));
+    const std::string pointer = readBytes(file("last.sav"));
+    state.money = 99999;
+    {
+        SCOPED_TRACE("a full disk");
+        const FileSizeLimit fullDisk(64);
         saveAs("game.gcf");
-        const std::string before = readBytes(file("game.gcf"));
-        const std::string pointer = readBytes(file("last.sav"));
-        fs::create_directories(file(c.blocked) / "inside");
-        state.money = 99999;
+    }
+    {
+        SCOPED_TRACE("a folder where the save goes");
+        fs::create_directories(file("folder.gcf") / "inside");
+        saveAs("folder.gcf");
+    }
+    EXPECT_EQ(notices.messages, (std::vector<std::string>{
+                                    "Не удалось записать файл " + file("game.gsf").string(),
+                                    "Не удалось записать файл " + file("folder.gcf").string()}));
+    EXPECT_EQ(readBytes(file("game.gcf")), before);
+    EXPECT_EQ(readBytes(file("last.sav")), pointer);
+    EXPECT_EQ(namesInFolder(), (std::set<std::string>{"folder.gcf", "game.gcf", "last.sav"}));
+    EXPECT_TRUE(clock.isRunning());
+}
 
-        saveAs("game.gcf");
+TEST_F(SaveLoadTest, ControlCharactersInTextsDoNotMakeTheSaveUnloadable) {
+    state.playerName = "Evil\r\nName";
+    state.ownedOsTitles = {"Dos\n5.0"};
+    saveAs("game.gcf");
+    state = GameState{};
+    loadFrom("game.gcf");
+    EXPECT_TRUE(notices.messages.empty());
+    EXPECT_EQ(state.playerName, "EvilName");
+    EXPECT_EQ(state.ownedOsTitles, std::vector<std::string>{"Dos5.0"});
+}
 
+TEST_F(SaveLoadTest, PointerKeepsAPathThatWindows1251CannotSpell) {
+    fs::create_directory(file("José"));
+    saveAs("José/игра.gcf");
+    ASSERT_TRUE(notices.messages.empty());
+    EXPECT_EQ(readBytes(file("last.sav")).substr(0, 3), "\xEF\xBB\xBF");
+
+    GameState fresh;
+    SaveLoadCommands nextRun{
+        fresh,     notices, random, clock, GamePaths{folder.path(), folder.path()},
+        navigator, progress};
+    nextRun.readLastSavePointer();
+    EXPECT_EQ(nextRun.lastSavePath(), file("José/игра.gcf"));
+    EXPECT_TRUE(nextRun.lastsavVisible());
+}
+
+TEST_F(SaveLoadTest, OnlyARegularFileIsLoaded) {
+    ASSERT_EQ(::mkfifo(file("pipe.gcf").c_str(), 0600), 0);
+    fs::create_directory(file("folder.gcf"));
+    const auto before = writePlainSave(state);
+    for (const char* name : {"pipe.gcf", "folder.gcf"}) {
+        commands.requestLoadWithoutDialog(file(name));
+        commands.load();
         EXPECT_EQ(notices.messages,
-                  std::vector<std::string>{"Не удалось записать файл " + file(c.named).string()});
-        EXPECT_EQ(readBytes(file("game.gcf")), before);
-        EXPECT_EQ(readBytes(file("last.sav")), pointer);
-        EXPECT_FALSE(plainTwinsLeft());
+                  std::vector<std::string>{"Это не файл записи, а папка или устройство: " +
+                                           file(name).string()});
+        EXPECT_EQ(writePlainSave(state), before);
         EXPECT_TRUE(clock.isRunning());
-        fs::remove_all(file(c.blocked));
         notices.messages.clear();
     }
+}
+
+TEST_F(SaveLoadTest, FailedLoadKeepsAPlainFileItDidNotWrite) {
+    saveAs("game.gcf");
+    std::string bytes = readBytes(file("game.gcf"));
+    bytes[bytes.size() / 2] ^= 0x5A;
+    writeBytes(file("game.gcf"), bytes);
+    writeBytes(file("game.gsf"), "the player's own notes");
+
+    loadFrom("game.gcf");
+
+    EXPECT_EQ(notices.messages, std::vector<std::string>{"Неверный файл записи!!!"});
+    EXPECT_EQ(readBytes(file("game.gsf")), "the player's own notes");
 }
 
 TEST_F(SaveLoadTest, RefusedLoadChangesNothing) {

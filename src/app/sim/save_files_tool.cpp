@@ -27,7 +27,7 @@ int decode(const fs::path& in, const fs::path& out, std::ostream& log) {
         fs::temp_directory_path() / ("kremnedol-decode-" + std::to_string(::getpid()));
     std::error_code error;
     fs::create_directories(scratch, error);
-    const int code = DeCodeFile(in.c_str(), (scratch.string() + "/").c_str());
+    const int code = DeCodeFile(in.c_str(), (scratch.string() + "/").c_str(), ".gsf");
     int status = report(code, "not a readable saved game: " + in.string(), log);
     if (status == 0) {
         for (const auto& entry : fs::directory_iterator(scratch)) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "calendar.h"
+#include "text/control_characters.h"
 
 namespace kremnedol {
 
@@ -89,7 +90,8 @@ void MainWindowModel::askPlayerName() {
     const auto name =
         game_.notices.input("Инфо о юзере", "Да введи же своё имя, о играющий!", s_.playerName);
     if (name) {
-        s_.playerName = *name;
+        // A pasted line break would split the name across two lines of a save.
+        s_.playerName = storableText(*name);
         caption_ = kNamedCaptionPrefix + s_.playerName;
     } else {
         game_.navigator.close(windowName());

@@ -105,4 +105,23 @@ std::string utf8ToCp1251(std::string_view text) {
     return out;
 }
 
+std::string repairedUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        char32_t cp = 0;
+        if (nextCodePoint(bytes, pos, cp)) {
+            appendUtf8(out, cp);
+        } else {
+            out += kReplacement;
+        }
+    }
+    return out;
+}
+
+bool spellsInCp1251(std::string_view text) {
+    return cp1251ToUtf8(utf8ToCp1251(text)) == text;
+}
+
 }  // namespace kremnedol

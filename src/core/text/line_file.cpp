@@ -1,54 +1,64 @@
 #include "text/line_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
+#include "atomic_replace.h"
+#include "regular_file.h"
 #include "text/cp1251.h"
 
 namespace kremnedol {
 
 namespace {
 
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// Far above any file of the game; a larger one is not ours.
+constexpr std::size_t kLargestTextFile = std::size_t{16} << 20;
 
-bool syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+std::string crLfLines(const std::vector<std::string>& lines,
+                      std::string (*encode)(std::string_view)) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += encode(line);
+        bytes += "\r\n";
+    }
+    return bytes;
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+std::vector<std::string> decodeLines(std::string_view bytes) {
+    const bool utf8 = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark;
+    if (utf8) bytes.remove_prefix(kUtf8Mark.size());
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-        if (end == std::string::npos) end = bytes.size();
-        if (end > start && bytes[end - 1] == '\r') --end;
-        lines.push_back(cp1251ToUtf8(std::string_view(bytes).substr(start, end - start)));
-        start = next;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(utf8 ? repairedUtf8(line) : cp1251ToUtf8(line));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
     return lines;
+}
+
+std::string joinCrLf(const std::vector<std::string>& lines) {
+    return crLfLines(lines, utf8ToCp1251);
+}
+
+std::string encodeLines(const std::vector<std::string>& lines) {
+    const bool spellable = std::all_of(
+        lines.begin(), lines.end(), [](const std::string& line) { return spellsInCp1251(line); });
+    // A Windows-1251 file may not begin with what reads as the mark ("п»ї").
+    if (std::string bytes = joinCrLf(lines); spellable && !bytes.starts_with(kUtf8Mark)) {
+        return bytes;
+    }
+    return std::string(kUtf8Mark) + crLfLines(lines, repairedUtf8);
+}
+
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& file) {
+    const auto bytes = files::readRegularFile(file.string(), kLargestTextFile + 1);
+    if (!bytes || bytes->size() > kLargestTextFile) return std::nullopt;
+    return decodeLines(*bytes);
 }
 
 std::optional<std::string> readFirstLine(const std::filesystem::path& file) {
@@ -57,19 +67,10 @@ std::optional<std::string> readFirstLine(const std::filesystem::path& file) {
     return lines->empty() ? std::string() : lines->front();
 }
 
-std::string joinCrLf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += utf8ToCp1251(line);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    out << joinCrLf(lines);
+    out << encodeLines(lines);
     out.close();
     return !out.fail();
 }
@@ -82,23 +83,9 @@ bool appendLine(const std::filesystem::path& file, const std::string& line) {
     return !out.fail();
 }
 
-bool replaceFileAtomically(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return syncFolder(file.parent_path());
-}
-
 bool writeLinesAtomically(const std::filesystem::path& file,
                           const std::vector<std::string>& lines) {
-    return replaceFileAtomically(file, joinCrLf(lines));
+    return files::replaceFileAtomically(file.string(), encodeLines(lines));
 }
 
 }  // namespace kremnedol
