@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         {"seed_save_lines", saveLines, ".gsf", 5},
         {"seed_repeated_lines", std::string(40, 'x') + saveLines + saveLines + saveLines, ".gsf",
          9},
-        {"seed_every_byte", everyByteValue(), ".abcdefghijklmn", 3},
+        {"seed_every_byte", everyByteValue(), ".gsf", 3},
     };
     for (const Seed& seed : seeds) {
         if (!writeSeed(argv[1], seed)) {

@@ -1,6 +1,6 @@
 // Hands arbitrary bytes to DeCodeFile as an encoded save. Whatever they are, the decoder must
-// answer with one of its decoding results, write exactly one plain file on success and none
-// otherwise, and leave nothing else behind.
+// answer with one of its decoding results, write exactly the twin asked for ("save.gsf") on
+// success and nothing otherwise, and leave nothing else behind.
 //
 // An encoded file ends with the CRC-32 of everything before it. Left alone, that checksum would
 // turn away nearly every mutation at the door, so the harness makes it match and the header
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include <zlib.h>
@@ -41,14 +42,14 @@ public:
     std::string input() const { return (root_ / "save.gcf").string(); }
     std::string outFolder() const { return (root_ / "out").string() + "/"; }
 
-    // Empties the output folder and returns how many entries it held.
-    std::size_t takeOutputs() const {
-        std::size_t count = 0;
+    // Empties the output folder and returns the names it held.
+    std::set<std::string> takeOutputs() const {
+        std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(root_ / "out")) {
+            names.insert(entry.path().filename().string());
             fs::remove_all(entry.path());
-            ++count;
         }
-        return count;
+        return names;
     }
 
     std::size_t entriesBesideInput() const {
@@ -69,6 +70,8 @@ std::string withMatchingChecksum(const std::uint8_t* data, std::size_t size) {
     return bytes;
 }
 
+const std::set<std::string> kTwinOnly{"save.gsf"};
+
 bool isDecodingResult(int result) {
     return result == CSF_OK || result == CSF_ERR_NOT_ENCODED || result == CSF_ERR_VERSION ||
            result == CSF_ERR_DAMAGED;
@@ -82,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream file(workspace.input(), std::ios::binary | std::ios::trunc);
         if (!(file << withMatchingChecksum(data, size)).flush()) abort();
     }
-    const int result = DeCodeFile(workspace.input().c_str(), workspace.outFolder().c_str());
-    const std::size_t outputs = workspace.takeOutputs();
+    const int result = DeCodeFile(workspace.input().c_str(), workspace.outFolder().c_str(), ".gsf");
+    const std::set<std::string> outputs = workspace.takeOutputs();
     if (!isDecodingResult(result)) abort();
-    if (outputs != (result == CSF_OK ? 1u : 0u)) abort();
+    if (outputs != (result == CSF_OK ? kTwinOnly : std::set<std::string>{})) abort();
     if (workspace.entriesBesideInput() != 2) abort();
     return 0;
 }
