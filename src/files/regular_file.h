@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace files {
 
@@ -16,5 +17,9 @@ FileKind kindOf(const std::string& path);
 // regular file or cannot be read. Opening never waits for a writer at a FIFO. Callers pass one
 // byte more than they accept to notice an over-long file.
 std::optional<std::string> readRegularFile(const std::string& path, std::size_t limit);
+
+// Adds bytes at the end of a regular file, creating it when missing; false for anything else,
+// again without waiting at a FIFO.
+bool appendToRegularFile(const std::string& path, std::string_view bytes);
 
 }  // namespace files

@@ -42,4 +42,17 @@ TEST(RegularFile, OnlyRegularFilesAreRead) {
     EXPECT_EQ(files::readRegularFile(plain.string(), 4), "0123");
 }
 
+TEST(RegularFile, AppendingGoesOnlyToARegularFile) {
+    const kremnedol::persistence_test::TempFolder folder;
+    const fs::path list = folder.path() / "Finished.txt";
+    const fs::path pipe = folder.path() / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    EXPECT_TRUE(files::appendToRegularFile(list.string(), "one\r\n"));
+    EXPECT_TRUE(files::appendToRegularFile(list.string(), "two\r\n"));
+    EXPECT_EQ(kremnedol::persistence_test::readBytes(list), "one\r\ntwo\r\n");
+    EXPECT_FALSE(files::appendToRegularFile(pipe.string(), "x"));  // no reader: would block
+    EXPECT_FALSE(files::appendToRegularFile(folder.path().string(), "x"));
+}
+
 }  // namespace

@@ -76,11 +76,7 @@ bool writeLines(const std::filesystem::path& file, const std::vector<std::string
 }
 
 bool appendLine(const std::filesystem::path& file, const std::string& line) {
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out << joinCrLf({line});
-    out.close();
-    return !out.fail();
+    return files::appendToRegularFile(file.string(), joinCrLf({line}));
 }
 
 bool writeLinesAtomically(const std::filesystem::path& file,

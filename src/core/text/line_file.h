@@ -24,7 +24,8 @@ std::optional<std::string> readFirstLine(const std::filesystem::path& file);
 
 // Plain create-or-overwrite. Returns false when any write fails.
 bool writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
-// Adds a Windows-1251 line to a list that older versions wrote in that code page.
+// Adds a Windows-1251 line to a list that older versions wrote in that code page; only to a
+// regular file.
 bool appendLine(const std::filesystem::path& file, const std::string& line);
 
 // Replaces `file` so that a failure at any point leaves the old file whole.
