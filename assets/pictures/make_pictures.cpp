@@ -33,7 +33,8 @@ pictures::PictureSet allPictures() {
     pictures::PictureSet all;
     for (auto&& part :
          {pictures::mainBackdrop(), pictures::dialogBackdrops(), pictures::splashPictures(),
-          pictures::toolbarPictures(), pictures::gaugePictures(), pictures::appIconPictures()})
+          pictures::toolbarPictures(), pictures::gaugePictures(), pictures::appIconPictures(),
+          pictures::piracyPictures()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }

@@ -20,5 +20,6 @@ PictureSet splashPictures();
 PictureSet toolbarPictures();
 PictureSet gaugePictures();
 PictureSet appIconPictures();
+PictureSet piracyPictures();
 
 }  // namespace pictures

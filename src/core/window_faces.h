@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ports/navigator.h"
@@ -13,7 +14,9 @@ class WindowFaces : public WorldWindows {
 public:
     explicit WindowFaces(Navigator& navigator) : navigator_(navigator) {}
 
-    void setMarketCdPrice(int price) override { marketCdPrice = price; }
+    void setMarketCdPrice(int price) override {
+        if (marketPriceBox) marketPriceBox(price);
+    }
     void softwareShopHour(int hour, bool shopWindowOpen) override;
     void setShopMoney(int money) override;
     void setSoftwareFreeSpace(int megabytes) override;
@@ -22,7 +25,6 @@ public:
     void startVirusAttack() override;
     void startAutomaticScan() override;
 
-    int marketCdPrice = 0;
     bool softwareListsOpen = false;
     bool softwareBuyEnabled = true;
     bool softwareReopening = false;
@@ -36,8 +38,10 @@ public:
     // The housing window opens on the page the main window asks for.
     enum class HousePage { Home, Buy };
     HousePage housePage = HousePage::Home;
-    // The BBS window's enlargement button, shown by the main window's developer aid.
-    bool bbsEnlargeButtonVisible = false;
+    // Windows that keep what the clock and the main window write to them: the market's price
+    // box, and the BBS window's enlargement button that the developer aid reveals.
+    std::function<void(int)> marketPriceBox;
+    std::function<void()> revealBbsEnlargeButton;
 
 private:
     Navigator& navigator_;

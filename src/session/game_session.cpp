@@ -28,8 +28,13 @@ GameSession::GameSession(const SessionSetup& setup)
                  game.paths),
       about(game.timers, game.navigator, setup.versionText),
       info(game.paths, game.notices, game.navigator, pause.clockHold(), main.clock()),
-      windows_{&main,       &splash,     &optionsWindow, &hallOfFame, &pause, &internetChoice,
-               &rankNotice, &completion, &progress,      &about,      &info} {
+      programming(game),
+      laboratory(game),
+      market(game),
+      windows_{&main,           &splash,      &optionsWindow, &hallOfFame, &pause,
+               &internetChoice, &rankNotice,  &completion,    &progress,   &about,
+               &info,           &programming, &laboratory,    &market} {
+    game.faces.marketPriceBox = [this](int price) { market.setPriceBox(price); };
     saveLoad.readLastSavePointer();
     main.commands().setSaveLoadHooks({.save = [this] { saveLoad.save(); },
                                       .load = [this] { saveLoad.load(); },

@@ -14,6 +14,9 @@
 #include "save_load_commands.h"
 #include "about_model.h"
 #include "info_window_model.h"
+#include "laboratory_model.h"
+#include "market_model.h"
+#include "programming_model.h"
 #include "internet_choice_model.h"
 #include "options_file.h"
 #include "options_window_model.h"
@@ -57,6 +60,9 @@ public:
     CompletionModel completion;
     AboutModel about;
     InfoWindowModel info;
+    ProgrammingModel programming;
+    LaboratoryModel laboratory;
+    MarketModel market;
 
 private:
     void loadWithoutDialog(const std::filesystem::path& file);

@@ -158,8 +158,10 @@ TEST(HourlyTick, MarketPriceAndPayTextFormulas) {
     f.state.experience = 100;
     f.state.mood = 50;
     f.state.salary = 100;
+    int marketPrice = 0;
+    f.game.faces.marketPriceBox = [&marketPrice](int price) { marketPrice = price; };
     f.tickHours();
-    EXPECT_EQ(f.game.faces.marketCdPrice, 6);
+    EXPECT_EQ(marketPrice, 6);
     EXPECT_EQ(f.state.payText, "$117 в неделю");  // mood 50: 100 + Round(16.67)
 
     GameFixture g;

@@ -286,10 +286,12 @@ TEST(MainWindowEffects, HoverCaptionsNeedTheMouseToPassTheWindowFirst) {
 
 TEST(MainWindowEffects, EnlargementAidMakesTheWindowResizable) {
     GameFixture f;
+    bool revealed = false;
+    f.game.faces.revealBbsEnlargeButton = [&revealed] { revealed = true; };
     EXPECT_FALSE(f.main->resizable());
     f.main->doubleClick("lbgcpu");
     EXPECT_TRUE(f.main->resizable());
-    EXPECT_TRUE(f.game.faces.bbsEnlargeButtonVisible);
+    EXPECT_TRUE(revealed);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void MainWindowModel::mouseOverProgrammingButton() {
 // A developer aid: the window becomes resizable and the BBS window offers its enlargement.
 void MainWindowModel::enlargeWindow() {
     resizable_ = true;
-    game_.faces.bbsEnlargeButtonVisible = true;
+    if (game_.faces.revealBbsEnlargeButton) game_.faces.revealBbsEnlargeButton();
 }
 
 void MainWindowModel::bindPanels() {

@@ -9,8 +9,11 @@
 #include "hall_of_fame.h"
 #include "info_window.h"
 #include "internet_choice_window.h"
+#include "laboratory_window.h"
+#include "market_window.h"
 #include "options_window.h"
 #include "pause_window.h"
+#include "programming_window.h"
 #include "progress_popup.h"
 #include "rank_notice.h"
 #include "splash_window.h"
@@ -33,10 +36,13 @@ struct Step {
 
 // The windows the splash counts, in the order they are made; the activity windows join this
 // list (between the pause window and the Internet choice) as they are built.
-constexpr std::array<Step, 9> kCountedSteps{{
+constexpr std::array<Step, 12> kCountedSteps{{
     {"Toptform", build<OptionsWindow, &GameSession::optionsWindow>},
     {"Thiform", build<HallOfFame, &GameSession::hallOfFame>},
     {"Tpauseform", build<PauseWindow, &GameSession::pause>},
+    {"TForm10", build<ProgrammingWindow, &GameSession::programming>},
+    {"TForm15", build<LaboratoryWindow, &GameSession::laboratory>},
+    {"TForm16", build<MarketWindow, &GameSession::market>},
     {"TForm19", build<InternetChoiceWindow, &GameSession::internetChoice>},
     {"TForm20", build<RankNotice, &GameSession::rankNotice>},
     {"TForm21", build<CompletionWindow, &GameSession::completion>},

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "game.h"
+#include "model/window_model.h"
+#include "ports/timer.h"
+
+namespace kremnedol {
+
+// TForm10: thirty ticks of writing an own program (Timer1) or one more level of protection
+// (Timer2), each writing straining the processor, and the window closing itself at tick 36.
+class ProgrammingModel : public WindowModel {
+public:
+    static constexpr int kDots = 29;
+    static constexpr int kResultTick = 30;
+    static constexpr int kCloseTick = 36;
+    static constexpr int kBurnHeat = 6;
+    static constexpr int kProtectionTries = 3;
+
+    explicit ProgrammingModel(Game& game);
+
+    std::string caption() const override { return "ТИХО! Пишу прогу..."; }
+
+    const Timer& timer1() const { return timer1_; }
+    const Timer& timer2() const { return timer2_; }
+
+private:
+    enum class Writing { Program, Protection };
+
+    void onShow() override;
+    void onClose() override;
+    // 600 - 100 x milliseconds with x drawn from the machine, drawn again until within limits.
+    int drawInterval(int shortest);
+    void tick(Writing writing);
+    void strainProcessor();
+    void burnProcessor();
+    void finishProgram();
+    void finishProtection();
+
+    Game& game_;
+    GameState& s_;
+    int writeTicks_ = 0;
+    int protectionTries_ = 0;
+    std::string lbwr_;
+    std::string lbprogress_;
+    std::string lbres_;
+    Timer timer1_;
+    Timer timer2_;
+};
+
+}  // namespace kremnedol
