@@ -175,6 +175,8 @@ TEST(ScriptedPlay, StopsAtALineThatCannotBePlayed) {
         {"click TForm1 lbmoney\n", "script:1: TForm1.lbmoney cannot be clicked"},
         {"click TForm1 mmission\n", "script:1: TForm1.mmission is disabled"},
         {"click TForm1 bmoney\n", "script:1: TForm1.bmoney is hidden"},
+        {"click TForm1 mprovider\n",
+         "script:1: TForm1.mprovider is out of reach: minternet is disabled"},
         {"select TForm1 tb 55\n", "script:1: TForm1.tb is hidden"},
         {"doubleclick TForm1 lbmoney\n", "script:1: TForm1.lbmoney cannot be double-clicked"},
         {"type TForm1 lbmoney 5\n", "script:1: TForm1.lbmoney cannot be typed into"},

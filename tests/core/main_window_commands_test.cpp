@@ -72,6 +72,7 @@ TEST(MainWindowCommands, CheckPreconditionsInOrder) {
         f.state.pirateCds = s.pirateCds;
         f.main->view().bbsEnabled = f.main->view().internetEnabled = true;
         f.main->view().takeMissionEnabled = true;
+        f.main->view().antivirusEnabled = f.main->view().programmingEnabled = true;
         ASSERT_TRUE(f.main->click(c.control)) << c.control;
         EXPECT_EQ(f.notices.shown,
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
@@ -85,7 +86,8 @@ TEST(MainWindowCommands, CheckPreconditionsInOrder) {
 TEST(MainWindowCommands, DisabledCommandsDoNothing) {
     GameFixture f;
     f.tickHours();  // no modem, no provider: the clock disables them
-    for (const char* control : {"sbint", "sbbbs", "dzad", "mmission", "mlab", "mwholesale"}) {
+    for (const char* control :
+         {"sbint", "sbbbs", "dzad", "mmission", "mlab", "mwholesale", "mprovider", "mcheck"}) {
         EXPECT_FALSE(f.main->click(control)) << control;
     }
     EXPECT_TRUE(f.navigator.shown.empty());

@@ -18,6 +18,11 @@ public:
               .edit = [this](const std::string& text) { log += "edit:" + text + " "; },
               .select = [this](int row) { log += "select:" + std::to_string(row) + " "; }});
     }
+    // An entry of a pop-up opened by the probe control.
+    void bindMenu() {
+        bindButton("entry", "", [this] { log += "click "; });
+        placeWithin("c", {"entry"});
+    }
     void takeKeys() {
         bindKeys([this](char32_t key) { log += "key:" + std::string(1, char(key)) + " "; });
     }
@@ -48,6 +53,15 @@ TEST(WindowModel, OnlyShownEnabledControlsTakeInput) {
         window.visible = c.visible;
         EXPECT_EQ(actOnEveryInput(window), c.log) << c.enabled << c.visible;
     }
+}
+
+TEST(WindowModel, AnEntryIsOutOfReachWhileItsMenuIs) {
+    ProbeWindow window;
+    window.bindMenu();
+    EXPECT_TRUE(window.click("entry"));
+    window.enabled = false;
+    EXPECT_FALSE(window.click("entry"));
+    EXPECT_EQ(window.log, "click ");
 }
 
 TEST(WindowModel, KeysReachOnlyAWindowThatTakesThem) {

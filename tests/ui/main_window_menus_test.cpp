@@ -75,6 +75,8 @@ TEST_F(MainMenus, TakingAMissionNeedsAProviderAndAnOperatingSystem) {
     EXPECT_TRUE(f.notices.shown.empty()) << "a disabled entry does nothing";
 
     f.state.providerName = "Пров";
+    f.state.modemText = "ZyXel 9600";  // the Internet menu that holds the entry
+    f.state.experience = 200;
     f.tickHours();
     ASSERT_TRUE(entry("mmission")->isEnabled());
     f.state.osText = "N/A";
@@ -96,6 +98,8 @@ TEST_F(MainMenus, OnlyTheChosenScanPeriodIsTicked) {
         }
         return names;
     };
+    f.state.antivirusText = "AVP";  // the antivirus menu that holds the entries
+    f.tickHours();
     EXPECT_EQ(ticked(), QStringList{"N9"});
     entry("N31")->trigger();
     EXPECT_EQ(ticked(), QStringList{"N31"});

@@ -153,9 +153,17 @@ void ScriptPlayer::requireUsable(const WindowModel& window, const ControlBinding
                                  bool hasCommand, const char* verb) const {
     const std::string what = window.windowName() + "." + control.name;
     if (!hasCommand) fail(what + " cannot be " + verb);
-    const ControlView view = control.view ? control.view() : ControlView{};
-    if (!view.visible) fail(what + " is hidden");
-    if (!view.enabled) fail(what + " is disabled");
+    const auto state = [](const ControlBinding& c) -> const char* {
+        const ControlView view = c.view ? c.view() : ControlView{};
+        return !view.visible ? "hidden" : !view.enabled ? "disabled" : nullptr;
+    };
+    if (const char* refusal = state(control)) fail(what + " is " + refusal);
+    for (const ControlBinding* popup = &control; !popup->within.empty();) {
+        popup = &this->control(window, popup->within);
+        if (const char* refusal = state(*popup)) {
+            fail(what + " is out of reach: " + popup->name + " is " + refusal);
+        }
+    }
 }
 
 ControlView ScriptPlayer::viewOf(const WindowModel& window, const std::string& name) const {

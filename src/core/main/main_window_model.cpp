@@ -326,6 +326,10 @@ void MainWindowModel::bindActivityMenus() {
     bindMenuItem("psoft", "Софт", &MainWindowCommands::buySoftware);
     bindMenuItem("peda", "Еду", &MainWindowCommands::buyFood);
     bindMenuItem("phouse", "Дом", &MainWindowCommands::buyHouse);
+    placeWithin("manti", {"mcheck", "N8", "N21", "N31", "N9"});
+    placeWithin("mprog", {"mwrite", "mdefence"});
+    placeWithin("minternet", {"mprovider", "mmission", "dzad"});
+    placeWithin("sbbuy", {"psoft", "peda", "phouse"});
 }
 
 void MainWindowModel::bindGauges() {

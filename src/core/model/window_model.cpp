@@ -19,7 +19,9 @@ std::optional<ControlView> WindowModel::control(std::string_view name) const {
 
 const ControlBinding* WindowModel::usable(std::string_view name) const {
     const ControlBinding* binding = find(name);
-    if (!binding || !binding->view) return binding;
+    if (!binding) return nullptr;
+    if (!binding->within.empty() && !usable(binding->within)) return nullptr;
+    if (!binding->view) return binding;
     const ControlView view = binding->view();
     return view.enabled && view.visible ? binding : nullptr;
 }
@@ -79,6 +81,15 @@ void WindowModel::close() {
 
 void WindowModel::changed() const {
     if (changed_) changed_();
+}
+
+void WindowModel::placeWithin(std::string_view popup,
+                              std::initializer_list<std::string_view> entries) {
+    for (ControlBinding& binding : controls_) {
+        if (std::find(entries.begin(), entries.end(), binding.name) != entries.end()) {
+            binding.within = popup;
+        }
+    }
 }
 
 void WindowModel::bindText(std::string name, std::function<std::string()> text) {

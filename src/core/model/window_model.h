@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ struct ControlBinding {
     std::function<void()> doubleClick;
     std::function<void(const std::string&)> edit;  // edit boxes: the player typed this text
     std::function<void(int)> select;               // list boxes: the player chose this row
+    // The menu or button whose pop-up holds this entry: while that is disabled or hidden the
+    // entry cannot be reached.
+    std::string within;
 };
 
 // Base of every window's rules object. A view binds its widgets to controls() by objectName and
@@ -71,10 +75,12 @@ protected:
     void bindText(std::string name, std::function<std::string()> text);
     void bindButton(std::string name, std::string caption, std::function<void()> click);
     void bindKeys(std::function<void(char32_t)> typed) { keys_ = std::move(typed); }
+    void placeWithin(std::string_view popup, std::initializer_list<std::string_view> entries);
 
 private:
     const ControlBinding* find(std::string_view name) const;
-    // The control the player can act on now, or null when it is missing, disabled or hidden.
+    // The control the player can act on now, or null when it or the pop-up holding it is
+    // missing, disabled or hidden.
     const ControlBinding* usable(std::string_view name) const;
 
     std::string windowName_;
