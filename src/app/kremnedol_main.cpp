@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&toolkitRussian);
     }
     applyGameLook(app);
-    QApplication::setWindowIcon(QIcon(loadPicture(paths.programDir, "icon.png")));
+    QApplication::setWindowIcon(loadPicture(paths.programDir, "icon.png").icon());
 
     SeededRandom random;
     QtTimerHost timers;

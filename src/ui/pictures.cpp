@@ -4,8 +4,8 @@
 
 namespace kremnedol {
 
-QPixmap loadPicture(const std::filesystem::path& folder, const char* file) {
-    return QPixmap(QFile::decodeName((folder / file).c_str()));
+Picture loadPicture(const std::filesystem::path& folder, const char* file) {
+    return Picture::fromFile(QFile::decodeName((folder / file).c_str()));
 }
 
 }  // namespace kremnedol

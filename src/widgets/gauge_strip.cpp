@@ -11,7 +11,7 @@ constexpr int kDefaultHeight = 18;
 
 GaugeStrip::GaugeStrip(QWidget* parent) : QWidget(parent) {}
 
-void GaugeStrip::setPictures(const QPixmap& strip, const QPixmap& cover) {
+void GaugeStrip::setPictures(const Picture& strip, const Picture& cover) {
     strip_ = strip;
     cover_ = cover;
     updateGeometry();
@@ -36,8 +36,9 @@ void GaugeStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int lit = litLength();
     const int h = height();
-    painter.drawPixmap(QRect(0, 0, kLength, h), strip_, QRect(0, 0, kLength, strip_.height()));
-    painter.drawPixmap(QRect(lit, 0, kLength - lit, h), cover_,
+    painter.drawPixmap(QRect(0, 0, kLength, h), strip_.pixmap(),
+                       QRect(0, 0, kLength, strip_.height()));
+    painter.drawPixmap(QRect(lit, 0, kLength - lit, h), cover_.pixmap(),
                        QRect(lit, 0, kLength - lit, cover_.height()));
 }
 

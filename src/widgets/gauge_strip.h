@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
+
+#include "picture.h"
 
 namespace kremnedol {
 
@@ -13,7 +14,7 @@ public:
     static constexpr int kLength = 369;
 
     explicit GaugeStrip(QWidget* parent = nullptr);
-    void setPictures(const QPixmap& strip, const QPixmap& cover);
+    void setPictures(const Picture& strip, const Picture& cover);
     void setFill(int pixels);
     int fill() const { return fill_; }
     int litLength() const;
@@ -23,8 +24,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap strip_;
-    QPixmap cover_;
+    Picture strip_;
+    Picture cover_;
     int fill_ = 0;
 };
 

@@ -15,8 +15,8 @@ HoverPictureButton::HoverPictureButton(QWidget* parent) : QAbstractButton(parent
     setFocusPolicy(Qt::NoFocus);
 }
 
-void HoverPictureButton::setPictures(const QPixmap& normal, const QPixmap& hover,
-                                     const QPixmap& pressed) {
+void HoverPictureButton::setPictures(const Picture& normal, const Picture& hover,
+                                     const Picture& pressed) {
     pictures_ = {normal, hover, pressed};
     updateGeometry();
     update();
@@ -29,7 +29,7 @@ QSize HoverPictureButton::sizeHint() const {
 void HoverPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isEnabled()) painter.setOpacity(kDisabledOpacity);
-    painter.drawPixmap(rect(), pictures_[static_cast<std::size_t>(face_)]);
+    painter.drawPixmap(rect(), pictures_[static_cast<std::size_t>(face_)].pixmap());
 }
 
 void HoverPictureButton::enterEvent(QEnterEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPixmap>
 #include <array>
+
+#include "picture.h"
 
 namespace kremnedol {
 
@@ -14,7 +15,7 @@ public:
     enum class Face { Normal, Hover, Pressed };
 
     explicit HoverPictureButton(QWidget* parent = nullptr);
-    void setPictures(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed);
+    void setPictures(const Picture& normal, const Picture& hover, const Picture& pressed);
     Face face() const { return face_; }
     QSize sizeHint() const override;
 
@@ -32,7 +33,7 @@ protected:
 private:
     void showFace(Face face);
 
-    std::array<QPixmap, 3> pictures_;
+    std::array<Picture, 3> pictures_;
     Face face_ = Face::Normal;
 };
 

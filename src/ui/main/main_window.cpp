@@ -19,8 +19,8 @@ MainWindow::MainWindow(Game& game, MainWindowModel& model, QWidget* parent)
       game_(game),
       model_(model),
       background_(loadPicture(game.paths.programDir, "main.jpg")),
-      foldOut_(loadPicture(game.paths.programDir, "arrow_down.png")),
-      foldIn_(loadPicture(game.paths.programDir, "arrow_up.png")) {
+      foldOut_(loadPicture(game.paths.programDir, "arrow_down.png").icon()),
+      foldIn_(loadPicture(game.paths.programDir, "arrow_up.png").icon()) {
     setObjectName(QString::fromStdString(model.windowName()));
     // The hidden prompt listens to keys typed into the window itself.
     setFocusPolicy(Qt::StrongFocus);
@@ -119,7 +119,7 @@ void MainWindow::showForm() {
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x0a, 0x12, 0x2a));
-    painter.drawPixmap(0, 0, background_);
+    painter.drawPixmap(0, 0, background_.pixmap());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

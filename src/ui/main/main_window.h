@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "main/main_window_model.h"
 #include "main/main_window_panels.h"
 #include "model_binder.h"
+#include "picture.h"
 
 namespace kremnedol {
 
@@ -46,7 +46,7 @@ private:
 
     Game& game_;
     MainWindowModel& model_;
-    QPixmap background_;
+    Picture background_;
     QIcon foldOut_;
     QIcon foldIn_;
     MainWindowWidgets widgets_;

@@ -63,7 +63,7 @@ const Entry kBuyMenu = {.kind = Kind::Menu, .entries = {{"psoft"}, {"peda"}, {"p
 QMenu* buildMenu(QWidget& parent, const Entry& menu, const std::filesystem::path& pictures) {
     auto* built = new QMenu(QString::fromUtf8(menu.title ? menu.title : ""), &parent);
     if (menu.name) built->menuAction()->setObjectName(menu.name);
-    if (menu.icon) built->setIcon(QIcon(loadPicture(pictures, menu.icon)));
+    if (menu.icon) built->setIcon(loadPicture(pictures, menu.icon).icon());
     for (const Entry& entry : menu.entries) {
         if (entry.kind == Kind::Menu) {
             built->addMenu(buildMenu(*built, entry, pictures));

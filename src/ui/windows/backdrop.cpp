@@ -5,7 +5,7 @@
 
 namespace kremnedol {
 
-Backdrop::Backdrop(QWidget& window, QPixmap picture, const char* name)
+Backdrop::Backdrop(QWidget& window, Picture picture, const char* name)
     : QWidget(&window), picture_(std::move(picture)) {
     if (name) setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -19,7 +19,7 @@ void Backdrop::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture_);
+    painter.drawPixmap(rect(), picture_.pixmap());
 }
 
 bool Backdrop::eventFilter(QObject* watched, QEvent* event) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
+#include <QPixmap>
 #include <QProgressBar>
 
 #include "event_helpers.h"
+#include "picture.h"
 #include "session_windows.h"
 
 namespace kremnedol {
@@ -120,6 +123,22 @@ TEST_F(SessionWindows, TheNavigatorShowsAWindowModallyUntilItsButtonClosesIt) {
     EXPECT_EQ(shown, "Ура! Ты теперь - Юзер!");
     EXPECT_FALSE(view("TForm20").isVisible());
     EXPECT_FALSE(session.rankNotice.isShowing());
+}
+
+// Every window is made at start-up; its picture waits until the window is first shown.
+TEST_F(SessionWindows, AWindowDecodesItsPictureWhenFirstShown) {
+    const auto file = [this](const char* name) {
+        return QFile::decodeName((folder / name).c_str());
+    };
+    for (const char* name : {"options.jpg", "info.jpg"}) {
+        QPixmap picture(64, 48);
+        picture.fill(Qt::darkBlue);
+        ASSERT_TRUE(picture.save(file(name)));
+    }
+    view("TForm23").show();
+    view("TForm23").grab();
+    EXPECT_TRUE(Picture::isFileDecoded(file("info.jpg")));
+    EXPECT_FALSE(Picture::isFileDecoded(file("options.jpg"))) << "the options were not shown";
 }
 
 }  // namespace
