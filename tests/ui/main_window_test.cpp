@@ -165,6 +165,26 @@ TEST_F(MainWindowView, PanelButtonsShowTheirCaptionWhenTheMouseComesFromTheWindo
     EXPECT_EQ(button->text(), "");
 }
 
+// The panel buttons lie over the names of the antivirus and the language, which stay readable.
+TEST_F(MainWindowView, LongSoftwareNamesShowWholeUnderThePanelButtons) {
+    f.state.antivirusText = "Norton Antivirus";
+    f.state.languageText = "Visual Basic";
+    f.tickHours();
+    for (const auto& [label, button] : {std::pair{"anti", "sbantiact"}, {"prog", "sbprwr"}}) {
+        ASSERT_TRUE(control(button)->isVisible()) << button;
+        const auto* name = control<QLabel>(label);
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width())
+            << name->text().toStdString();
+    }
+}
+
+TEST_F(MainWindowView, TheTestControlsSayWhatTheyDo) {
+    for (const auto& [name, tip] :
+         {std::pair{"bmoney", "+$200"}, {"Button1", "+30 е.о."}, {"tb", "скорость часов"}}) {
+        EXPECT_TRUE(control(name)->toolTip().contains(QString(tip))) << name;
+    }
+}
+
 TEST_F(MainWindowView, KeysTypedIntoTheWindowReachTheHiddenPrompt) {
     QTest::keyClick(&window, '`');
     EXPECT_TRUE(f.sawNotice("Working!"));

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QEnterEvent>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include "gauge_strip.h"
 #include "hover_label.h"
 #include "hover_picture_button.h"
+#include "overlay_button.h"
+#include "picture.h"
+#include "temp_dir.h"
 
 namespace kremnedol {
 namespace {
@@ -88,6 +93,63 @@ TEST(GaugeStrip, LightsTheStripUpToTheFillAndCoversTheRest) {
             EXPECT_EQ(image.pixelColor(c.lit, 9), QColor(Qt::black)) << c.fill;
         }
     }
+}
+
+QString savedPicture(const testing::TempDir& folder, const char* name, QColor colour) {
+    QPixmap pixmap(30, 20);
+    pixmap.fill(colour);
+    const QString file = QFile::decodeName((folder / name).c_str());
+    EXPECT_TRUE(pixmap.save(file));
+    return file;
+}
+
+TEST(Picture, IsDecodedWhenFirstDrawnAndSharedByEveryPictureOfItsFile) {
+    testing::TempDir folder;
+    const QString normal = savedPicture(folder, "normal.png", Qt::red);
+    const QString hover = savedPicture(folder, "hover.png", Qt::green);
+    HoverPictureButton button;
+    button.setPictures(Picture::fromFile(normal), Picture::fromFile(hover),
+                       Picture::fromFile(hover));
+    EXPECT_EQ(button.sizeHint(), QSize(30, 20)) << "the size comes from the file's header";
+    EXPECT_FALSE(Picture::isFileDecoded(normal));
+
+    button.resize(button.sizeHint());
+    EXPECT_EQ(button.grab().toImage().pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_TRUE(Picture::isFileDecoded(normal));
+    EXPECT_FALSE(Picture::isFileDecoded(hover)) << "the hover picture has not been drawn yet";
+
+    const Picture again = Picture::fromFile(normal);
+    EXPECT_EQ(again.pixmap().cacheKey(), Picture::fromFile(normal).pixmap().cacheKey());
+}
+
+TEST(Picture, AMissingFileIsAnEmptyPicture) {
+    testing::TempDir folder;
+    const Picture missing = Picture::fromFile(QFile::decodeName((folder / "gone.png").c_str()));
+    EXPECT_TRUE(missing.isNull());
+    EXPECT_EQ(missing.size(), QSize(0, 0));
+    EXPECT_TRUE(missing.pixmap().isNull());
+    EXPECT_TRUE(missing.icon().pixmap(16, 16).isNull());
+}
+
+// The button lies over a label: without a caption the label's text must show through whole.
+TEST(OverlayButton, LeavesTheLabelBeneathReadableUntilItHasACaption) {
+    QWidget panel;
+    panel.resize(200, 30);
+    panel.setStyleSheet("background: black; color: white;");
+    auto* label = new QLabel("Norton Antivirus", &panel);
+    label->setGeometry(0, 0, 200, 30);
+    auto* button = new OverlayButton(&panel);
+    button->setGeometry(40, 2, 150, 26);
+    panel.show();
+    const auto inside = [&] { return panel.grab().toImage().copy(42, 5, 140, 20); };
+
+    button->hide();
+    const QImage labelAlone = inside();
+    button->show();
+    EXPECT_EQ(inside(), labelAlone);
+
+    button->setText("Антивирус");
+    EXPECT_NE(inside(), labelAlone) << "the caption is drawn over the label";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "hover_label.h"
 #include "hover_picture_button.h"
 #include "main/main_window_menus.h"
+#include "overlay_button.h"
 #include "pictures.h"
 
 namespace kremnedol {
@@ -68,6 +69,12 @@ QLabel* addValue(QWidget& parent, const char* name, const QRect& geometry) {
 }
 
 // Caption and value side by side, one row under the other.
+void addOverlayButton(QWidget& panel, const char* name, const QRect& geometry) {
+    auto* button = new OverlayButton(&panel);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+}
+
 void addRows(QWidget& panel, std::initializer_list<Row> rows, int captionWidth) {
     int y = kFirstRow;
     for (const Row& row : rows) {
@@ -105,7 +112,9 @@ void addStatus(QWidget& window) {
     lookLikeValue(*status, 11);
     QLabel* points = addValue(*group, "lbpoints", {140, 21, 100, 22});
     points->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    addButton(*group, "Button1", {}, {246, 21, 24, 22})->hide();
+    QPushButton* experience = addButton(*group, "Button1", {}, {246, 21, 24, 22});
+    experience->setToolTip("Тест: +30 е.о. опыта");
+    experience->hide();
 }
 
 QLabel* addClock(QWidget& window) {
@@ -142,9 +151,9 @@ void addSoftware(QWidget& window) {
              {"Софт                 - ", "softl"},
              {"Программ-е     - ", "prog"}},
             118);
-    // Captionless buttons over the antivirus and language rows.
-    addButton(*group, "sbantiact", {}, {176, kFirstRow + kRowHeight + 1, 94, 18});
-    addButton(*group, "sbprwr", {}, {176, kFirstRow + 3 * kRowHeight + 1, 94, 18});
+    // Captionless buttons over the antivirus and language rows; the names beneath stay readable.
+    addOverlayButton(*group, "sbantiact", {176, kFirstRow + kRowHeight + 1, 94, 18});
+    addOverlayButton(*group, "sbprwr", {176, kFirstRow + 3 * kRowHeight + 1, 94, 18});
 }
 
 void addJob(QWidget& window) {
@@ -164,12 +173,15 @@ void addMoney(QWidget& window) {
         addGroup(window, " Финансы ", {kColumnB, kBodyTop, kWideColumn, kMoneyHeight});
     lookLikeValue(*addValue(*group, "lbmoney", {10, 21, 150, 36}), 18);
     // The test controls of the hidden prompt wait here until they are unlocked.
-    addButton(*group, "bmoney", {}, {160, 28, 24, 24})->hide();
+    QPushButton* money = addButton(*group, "bmoney", {}, {160, 28, 24, 24});
+    money->setToolTip("Тест: +$200");
+    money->hide();
     auto* speed = new QSlider(Qt::Horizontal, group);
     speed->setObjectName("tb");
     speed->setRange(55, 1000);
     speed->setGeometry(190, 30, 80, 20);
     speed->setFocusPolicy(Qt::NoFocus);
+    speed->setToolTip("Тест: скорость часов, от 55 до 1000 мс на игровой час");
     speed->hide();
 }
 
@@ -235,7 +247,7 @@ QGroupBox* addSystemView(QWidget& window, const std::filesystem::path& pictures)
         {"gheat", nullptr, "Нагрев проца", "gauge_heat.png"},
     };
     QGroupBox* group = addGroup(window, " Система ", {20, 494, 760, 226});
-    const QPixmap cover = loadPicture(pictures, "gauge_cover.png");
+    const Picture cover = loadPicture(pictures, "gauge_cover.png");
     int y = 28;
     for (const Gauge& g : kGauges) {
         auto* caption = new HoverLabel(g.caption, group);

@@ -1,5 +1,6 @@
 #include "info_window.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextEdit>
@@ -10,12 +11,26 @@
 
 namespace kremnedol {
 
+namespace {
+
+// The readme lines up its tables and headings with spaces: it is shown as typed, left-aligned in
+// a font whose letters are all of one width.
+void showAsTyped(QTextEdit& memo) {
+    QTextOption asTyped = memo.document()->defaultTextOption();
+    asTyped.setAlignment(Qt::AlignLeft);
+    memo.document()->setDefaultTextOption(asTyped);
+    memo.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+}  // namespace
+
 InfoWindow::InfoWindow(InfoWindowModel& model, const std::filesystem::path& programDir)
     : GameDialog(model, programDir, {"info.jpg", {640, 480}, Frame::Resizable}) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QTextEdit* memo = addMemo(*this, "Memo1");
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    showAsTyped(*memo);
     QPushButton* understood = addButton(*this, "SpeedButton1", {}, {});
     understood->setFixedSize(120, 30);
 

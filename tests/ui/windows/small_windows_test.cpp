@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "session_windows.h"
@@ -87,7 +89,7 @@ TEST_F(SessionWindows, PauseHoldsTheClockBlinksAndLetsGoOnOkay) {
     EXPECT_FALSE(session.pause.clockHold().isHolding());
 }
 
-TEST_F(SessionWindows, InfoShowsTheReadmeCentredWhileTheClockIsHeld) {
+TEST_F(SessionWindows, InfoShowsTheReadmeAsTypedWhileTheClockIsHeld) {
     mainWindow.show();
     auto* memo = control<QTextEdit>("TForm23", "Memo1");
     ASSERT_NE(memo, nullptr);
@@ -95,16 +97,27 @@ TEST_F(SessionWindows, InfoShowsTheReadmeCentredWhileTheClockIsHeld) {
     EXPECT_EQ(memo->toPlainText(), "К сожалению нет текстового файла с инфо!");
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(memo->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
     timers.advance(500);
     EXPECT_FALSE(session.main.clock().isRunning());
     click("TForm23", "SpeedButton1");
     EXPECT_FALSE(view("TForm23").isVisible());
     EXPECT_TRUE(session.main.clock().isRunning());
 
-    ASSERT_TRUE(writeLines(folder / "readme.txt", {"Кремнедол!", "", "Играй на здоровье."}));
+    const std::vector<std::string> table{"Ламер     - с самого начала", "Чайник    - 60 е.о.",
+                                         "Програмер - 1300 е.о."};
+    ASSERT_TRUE(writeLines(folder / "readme.txt", table));
     view("TForm23").show();
-    EXPECT_EQ(memo->toPlainText(), "Кремнедол!\n\nИграй на здоровье.");
+    EXPECT_EQ(memo->toPlainText(),
+              "Ламер     - с самого начала\nЧайник    - 60 е.о.\n"
+              "Програмер - 1300 е.о.");
+    // The dashes of the rank table stand one under another.
+    const auto dashLeft = [memo](int line) {
+        QTextCursor cursor(memo->document()->findBlockByNumber(line));
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 10);
+        return memo->cursorRect(cursor).left();
+    };
+    EXPECT_EQ(dashLeft(0), dashLeft(1));
+    EXPECT_EQ(dashLeft(1), dashLeft(2));
 }
 
 TEST_F(SessionWindows, TheProgressPopupFillsAndGoesAwayByItself) {
