@@ -1,6 +1,7 @@
 #include "game_session.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "start_decision.h"
 
@@ -13,11 +14,12 @@ GameSession::GameSession(const SessionSetup& setup)
       progress(game.timers, game.navigator),
       saveLoad(game.state, game.notices, game.random, main.clock(), game.paths, game.navigator,
                progress),
-      startDecision(
-          game.paths, game.notices, setup.firstArgument,
-          StartHooks{.askPlayerName = [this] { main.askPlayerName(); },
-                     .loadWithoutDialog =
-                         [this](const std::filesystem::path& file) { loadWithoutDialog(file); }}),
+      startDecision(game.paths, game.notices, setup.firstArgument,
+                    StartHooks{.askPlayerName = [this] { main.askPlayerName(); },
+                               .loadWithoutDialog =
+                                   [this](const std::filesystem::path& file) {
+                                       return loadWithoutDialog(file);
+                                   }}),
       splash(game.timers, game.navigator, setup.screen, setup.versionText, startDecision),
       optionsWindow(options, game.paths, game.notices, game.navigator),
       hallOfFame(game.paths, game.notices, game.navigator),
@@ -58,9 +60,9 @@ void GameSession::showMainWindow() {
     splash.startClosing();
 }
 
-void GameSession::loadWithoutDialog(const std::filesystem::path& file) {
+bool GameSession::loadWithoutDialog(const std::filesystem::path& file) {
     saveLoad.requestLoadWithoutDialog(findIgnoringCase(file));
-    saveLoad.load();
+    return saveLoad.load();
 }
 
 WindowModel* GameSession::window(std::string_view name) {
@@ -69,14 +71,38 @@ WindowModel* GameSession::window(std::string_view name) {
     return it == windows_.end() ? nullptr : *it;
 }
 
+namespace {
+
+// The entry of `folder` spelt like `part` but for the case of Latin letters, if there is one.
+std::optional<std::filesystem::path> entryIgnoringCase(const std::filesystem::path& folder,
+                                                       const std::filesystem::path& part) {
+    const std::string wanted = upperLatin(part.string());
+    std::error_code error;
+    const std::filesystem::path listed = folder.empty() ? "." : folder;
+    for (const auto& entry : std::filesystem::directory_iterator(listed, error)) {
+        if (upperLatin(entry.path().filename().string()) == wanted) return entry.path().filename();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Every part of the path is looked up on its own, as a folder in the name may be spelt in
+// another case too.
 std::filesystem::path findIgnoringCase(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::exists(file, error)) return file;
-    const std::string wanted = upperLatin(file.filename().string());
-    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
-        if (upperLatin(entry.path().filename().string()) == wanted) return entry.path();
+    std::filesystem::path found = file.root_path();
+    for (const std::filesystem::path& part : file.relative_path()) {
+        std::filesystem::path next = found / part;
+        if (!std::filesystem::exists(next, error)) {
+            const auto onDisk = entryIgnoringCase(found, part);
+            if (!onDisk) return file;
+            next = found / *onDisk;
+        }
+        found = std::move(next);
     }
-    return file;
+    return found;
 }
 
 }  // namespace kremnedol

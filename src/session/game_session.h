@@ -65,12 +65,13 @@ public:
     MarketModel market;
 
 private:
-    void loadWithoutDialog(const std::filesystem::path& file);
+    bool loadWithoutDialog(const std::filesystem::path& file);
 
     std::vector<WindowModel*> windows_;
 };
 
-// A save named in upper case may lie on disk in any case; finds it, or returns the name as it is.
+// A save named in upper case may lie on disk in any case, its folders too; finds it, or returns
+// the name as it is.
 std::filesystem::path findIgnoringCase(const std::filesystem::path& file);
 
 }  // namespace kremnedol

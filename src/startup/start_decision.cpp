@@ -66,11 +66,11 @@ void StartDecision::recreateOptionsFile() {
 }
 
 // The argument names a save in the program folder. Only the name the player typed is put in
-// upper case: the folder keeps its spelling, or it would name another folder here.
+// upper case: the program folder keeps its spelling, and the load finds the upper-case name on
+// disk ignoring case. Returns whether the save was loaded.
 bool StartDecision::loadFromArgument() {
     if (!firstArgument_ || !isFile(inGameDir(*firstArgument_))) return false;
-    hooks_.loadWithoutDialog(inGameDir(upperLatin(*firstArgument_)));
-    return true;
+    return hooks_.loadWithoutDialog(inGameDir(upperLatin(*firstArgument_)));
 }
 
 void StartDecision::autoload() {
@@ -82,7 +82,7 @@ void StartDecision::autoload() {
     }
     const auto lastSave = readFirstLineOf(pointer);
     if (lastSave && isFile(*lastSave)) {
-        hooks_.loadWithoutDialog(*lastSave);
+        if (!hooks_.loadWithoutDialog(*lastSave)) hooks_.askPlayerName();
         return;
     }
     if (lastSave) {

@@ -13,12 +13,13 @@ namespace kremnedol {
 // The two ways a run can begin once the splash has gone.
 struct StartHooks {
     std::function<void()> askPlayerName;
-    // Loads this saved game at once, without the file dialog.
-    std::function<void(const std::filesystem::path&)> loadWithoutDialog;
+    // Loads this saved game at once, without the file dialog; false when it could not be loaded.
+    std::function<bool(const std::filesystem::path&)> loadWithoutDialog;
 };
 
 // Taken when the splash window closes: load the last save (autoload), load the save named on
-// the command line, or ask the player's name for a new game.
+// the command line, or ask the player's name for a new game. A save that fails to load leaves a
+// new game to be started, so the name is asked then too.
 class StartDecision {
 public:
     StartDecision(GamePaths paths, Notices& notices, std::optional<std::string> firstArgument,

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "splash_model.h"
-#include "window_fixture.h"
 #include "text/line_file.h"
+#include "window_fixture.h"
 
 namespace kremnedol {
 namespace {
@@ -17,11 +17,12 @@ struct Splash : StartupFixture {
     }
 
     int decisions = 0;
-    StartDecision decision{game.paths,
-                           game.notices,
-                           std::nullopt,
-                           {.askPlayerName = [this] { ++decisions; },
-                            .loadWithoutDialog = [](const std::filesystem::path&) {}}};
+    StartDecision decision{
+        game.paths,
+        game.notices,
+        std::nullopt,
+        {.askPlayerName = [this] { ++decisions; },
+         .loadWithoutDialog = [](const std::filesystem::path&) { return true; }}};
     SplashModel splash{timers, navigator, {1024, 768}, "2.0", decision};
 };
 

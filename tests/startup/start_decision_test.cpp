@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "start_decision.h"
-#include "window_fixture.h"
 #include "text/line_file.h"
+#include "window_fixture.h"
 
 namespace kremnedol {
 namespace {
@@ -19,6 +19,7 @@ struct Start {
                                 .loadWithoutDialog =
                                     [this](const std::filesystem::path& file) {
                                         outcomes.push_back("load " + file.string());
+                                        return loads;
                                     }});
         decision.run();
         return outcomes;
@@ -35,6 +36,7 @@ struct Start {
     TempDir folder;
     RecordingNotices notices;
     std::vector<std::string> outcomes;
+    bool loads = true;
 };
 
 const char* const kNoSaveFound = "Не найден необходимый файл записи! Автозагрузка отменена!";
@@ -57,6 +59,30 @@ TEST(StartDecision, AutoloadOffLoadsTheArgumentInUpperCase) {
     const std::string expected = "load " + (start.folder / "Сейв-SAVE1.GCF").string();
     EXPECT_EQ(start.run("Сейв-save1.gcf"), std::vector<std::string>{expected});
     EXPECT_TRUE(start.notices.shown.empty());
+}
+
+TEST(StartDecision, AnArgumentWithAFolderIsHandedOnWithTheProgramFolderAsItIs) {
+    Start start;
+    start.options("Autoload = no");
+    std::filesystem::create_directory(start.folder / "saves");
+    start.save("saves/mod.gcf");
+    const std::string expected = "load " + (start.folder / "SAVES/MOD.GCF").string();
+    EXPECT_EQ(start.run("saves/mod.gcf"), std::vector<std::string>{expected});
+}
+
+// A save that is there but will not load must not leave the player in a game without a name.
+TEST(StartDecision, AnAutomaticLoadThatFailsAsksTheName) {
+    for (const char* autoload : {"Autoload = no", "Autoload = yes"}) {
+        Start start;
+        start.loads = false;
+        start.options(autoload);
+        const std::string save = start.save("broken.gcf");
+        start.pointTo(save);
+        const std::string tried = "load " + (autoload == std::string("Autoload = no")
+                                                 ? (start.folder / "BROKEN.GCF").string()
+                                                 : save);
+        EXPECT_EQ(start.run("broken.gcf"), (std::vector<std::string>{tried, "name"})) << autoload;
+    }
 }
 
 TEST(StartDecision, AnArgumentThatIsNoFileInTheProgramFolderIsIgnored) {
