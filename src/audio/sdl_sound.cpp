@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <optional>
 
 #include "sound_file.h"
 
@@ -55,14 +56,25 @@ public:
 
     bool setMusic(const std::filesystem::path& file) {
         if (!loopsSafely(file)) return false;
-        // Told by content alone: by its name, any file called *.mid would reach the synthesizer.
-        MusicPtr music(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+        // Reading MIDI starts the synthesizer with its whole soundfont: worth its time and
+        // memory only once the music plays, so it is read then.
+        if (holdsMidi(file)) {
+            music_.reset();
+            unreadMidi_ = file;
+            return true;
+        }
+        MusicPtr music = read(file);
         if (!music) return false;
         music_ = std::move(music);
+        unreadMidi_.reset();
         return true;
     }
 
     void playMusic() {
+        if (unreadMidi_) {
+            music_ = read(*unreadMidi_);
+            unreadMidi_.reset();
+        }
         if (music_ && !Mix_PlayingMusic()) Mix_PlayMusic(music_.get(), kForever);
     }
 
@@ -75,6 +87,11 @@ public:
 private:
     Mixer() = default;
 
+    // Told by content alone: by its name, any file called *.mid would reach the synthesizer.
+    static MusicPtr read(const std::filesystem::path& file) {
+        return MusicPtr(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
+    }
+
     Mix_Chunk* effect(const std::filesystem::path& file) {
         if (auto known = effects_.find(file); known != effects_.end()) return known->second.get();
         // The mixer would also decode whole songs into an effect, holding everything up meanwhile.
@@ -85,6 +102,7 @@ private:
     }
 
     MusicPtr music_;
+    std::optional<std::filesystem::path> unreadMidi_;
     std::map<std::filesystem::path, ChunkPtr> effects_;
 };
 

@@ -42,6 +42,10 @@ bool holdsWave(const std::filesystem::path& file) {
     return isRiff(readHead(file), "WAVE");
 }
 
+bool holdsMidi(const std::filesystem::path& file) {
+    return isMidi(readHead(file));
+}
+
 bool loopsSafely(const std::filesystem::path& file) {
     return !isMidi(readHead(file)) || shortestMidiSeconds(readWhole(file)) >= kShortestMusicSeconds;
 }

@@ -47,6 +47,14 @@ TEST_F(SoundFileTest, WaveIsToldByContent) {
     EXPECT_FALSE(holdsWave(kSounds / "no-such-sound.wav"));
 }
 
+TEST_F(SoundFileTest, MidiIsToldByContent) {
+    EXPECT_TRUE(holdsMidi(file("music.wav", tune_)));
+    EXPECT_TRUE(holdsMidi(file("wrapped.dat", "RIFF\x04\x00\x00\x00RMID"s)));
+    EXPECT_FALSE(holdsMidi(kSounds / "click.wav"));
+    EXPECT_FALSE(holdsMidi(file("tune.mid", "not a tune at all")));
+    EXPECT_FALSE(holdsMidi(kSounds / "no-such-music.mid"));
+}
+
 TEST_F(SoundFileTest, OnlyMidiThatLastsLoopsSafely) {
     EXPECT_TRUE(loopsSafely(kSounds / "music.mid"));
     EXPECT_TRUE(loopsSafely(file("tune.wav", tune_)));
