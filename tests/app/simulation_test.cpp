@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "sim/simulation.h"
@@ -198,6 +199,17 @@ TEST(ScriptedPlay, StopsAtALineThatCannotBePlayed) {
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_EQ(run.err, std::string(c.error) + "\n") << c.script;
     }
+}
+
+TEST(ScriptedPlay, ReadsTheScriptFromStandardInput) {
+    testing::TempDir dir;
+    std::istringstream script("hours 3\ntext TForm1 lbtime\n");
+    std::streambuf* const keyboard = std::cin.rdbuf(script.rdbuf());
+    const SimRun run =
+        simulate({"--seed", "1", "--name", "x", "--dir", dir.path().string(), "--script", "-"});
+    std::cin.rdbuf(keyboard);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(lastLine(run.out), "text: TForm1.lbtime=3:00");
 }
 
 TEST(ScriptedPlay, AnUnreadableScriptIsRefused) {
