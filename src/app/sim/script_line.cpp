@@ -1,5 +1,8 @@
 #include "sim/script_line.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kremnedol::sim {
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "csf.h"
 #include "game_session.h"
-#include "game_state_fields.h"
 #include "ports/random_source.h"
 #include "ports/sound.h"
 #include "ports/virtual_timer_host.h"
@@ -45,20 +44,45 @@ std::string runClock(VirtualTimerHost& timers, GameSession& session,
     for (int hour = 0; hour < hours && !application.quitting; ++hour) {
         if (!timers.advanceToNextTick(session.main.clock())) return "clock stopped";
     }
-    if (const auto reason = session.game.quitReason()) return quitReasonName(*reason);
     return {};
 }
 
-// Plays the script after the name prompt or the load; a line that cannot be played ends the run
-// with status 2.
-int playScript(ScriptPlayer& player, std::ostream& err) {
-    try {
-        player.play();
-    } catch (const ScriptError& error) {
-        err << "script:" << error.line() << ": " << error.what() << '\n';
-        return 2;
+struct Run {
+    const SimOptions& options;
+    GameSession& session;
+    VirtualTimerHost& timers;
+    PrintingNotices& notices;
+    const FlagApplication& application;
+    ScriptPlayer& player;
+};
+
+// Starts the game (a new one or the loaded one), plays the hours or the script, then saves and
+// dumps as asked. Returns the exit status.
+int play(const Run& run, std::ostream& out) {
+    const SimOptions& options = run.options;
+    GameSession& session = run.session;
+    session.main.show();
+    if (options.load) {
+        run.notices.chooseNext(*options.load);
+        if (!session.saveLoad.load()) return 1;
+    } else {
+        session.main.askPlayerName();
     }
-    return 0;
+    std::string end;
+    if (options.script) {
+        run.player.play();
+    } else if (!run.application.quitting) {
+        end = runClock(run.timers, session, run.application, options.hours);
+    }
+    if (const auto reason = session.game.quitReason()) end = quitReasonName(*reason);
+    int status = 0;
+    if (options.save && !run.application.quitting) {
+        run.notices.chooseNext(*options.save);
+        if (!session.saveLoad.save()) status = 1;
+    }
+    if (options.dump) dumpState(session.game.state, out);
+    if (!end.empty()) out << "end: " << end << '\n';
+    return status;
 }
 
 }  // namespace
@@ -103,28 +127,13 @@ int runSimulation(const std::vector<std::string>& args, std::ostream& out, std::
             [&](std::string_view name) { closeWithoutScreen(session, name); });
     }
 
-    session.main.show();
-    if (options->load) {
-        notices.chooseNext(*options->load);
-        if (!session.saveLoad.load()) return 1;
-    } else {
-        session.main.askPlayerName();
+    // A modal window may take the script's lines as soon as the game starts.
+    try {
+        return play({*options, session, timers, notices, application, player}, out);
+    } catch (const ScriptError& error) {
+        err << "script:" << error.line() << ": " << error.what() << '\n';
+        return 2;
     }
-    std::string end;
-    if (options->script && !application.quitting) {
-        if (const int status = playScript(player, err)) return status;
-    } else if (!application.quitting) {
-        end = runClock(timers, session, application, options->hours);
-    }
-    if (const auto reason = session.game.quitReason()) end = quitReasonName(*reason);
-    int status = 0;
-    if (options->save && !application.quitting) {
-        notices.chooseNext(*options->save);
-        if (!session.saveLoad.save()) status = 1;
-    }
-    if (options->dump) dumpState(session.game.state, out);
-    if (!end.empty()) out << "end: " << end << '\n';
-    return status;
 }
 
 }  // namespace kremnedol::sim
