@@ -58,7 +58,7 @@ std::string describe(const SaveFileProblem& problem) {
         case SaveFileProblem::Kind::NotASave:
             return "Неверный файл записи!!!";
         case SaveFileProblem::Kind::NotAFile:
-            return "Это не файл записи, а папка или устройство: " + problem.file.string();
+            return "Это не файл записи, а папка, канал или устройство: " + problem.file.string();
         case SaveFileProblem::Kind::CannotWrite:
             return cannotWriteMessage(problem.file);
         case SaveFileProblem::Kind::CannotRead:

@@ -205,7 +205,7 @@ TEST_F(SaveLoadTest, OnlyARegularFileIsLoaded) {
         commands.requestLoadWithoutDialog(file(name));
         commands.load();
         EXPECT_EQ(notices.messages,
-                  std::vector<std::string>{"Это не файл записи, а папка или устройство: " +
+                  std::vector<std::string>{"Это не файл записи, а папка, канал или устройство: " +
                                            file(name).string()});
         EXPECT_EQ(writePlainSave(state), before);
         EXPECT_TRUE(clock.isRunning());
