@@ -20,6 +20,6 @@ PictureSet splashPictures();
 PictureSet toolbarPictures();
 PictureSet gaugePictures();
 PictureSet appIconPictures();
-PictureSet piracyPictures();
+PictureSet hackerPictures();
 
 }  // namespace pictures

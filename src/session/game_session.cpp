@@ -33,10 +33,14 @@ GameSession::GameSession(const SessionSetup& setup)
       programming(game),
       laboratory(game),
       market(game),
+      bbs(game),
+      bbsOptions(game),
       windows_{&main,           &splash,      &optionsWindow, &hallOfFame, &pause,
                &internetChoice, &rankNotice,  &completion,    &progress,   &about,
-               &info,           &programming, &laboratory,    &market} {
+               &info,           &programming, &laboratory,    &market,
+               &bbs,            &bbsOptions} {
     game.faces.marketPriceBox = [this](int price) { market.setPriceBox(price); };
+    game.faces.revealBbsEnlargeButton = [this] { bbs.revealEnlargeButton(); };
     saveLoad.readLastSavePointer();
     main.commands().setSaveLoadHooks({.save = [this] { saveLoad.save(); },
                                       .load = [this] { saveLoad.load(); },
@@ -47,8 +51,10 @@ GameSession::GameSession(const SessionSetup& setup)
                                                   .text = saveLoad.lastsavCaption(),
                                                   .visible = saveLoad.lastsavVisible()};
                                           }});
-    saveLoad.setLoadedListener(
-        [this](const std::string& cheatBuffer) { main.gameLoaded(cheatBuffer); });
+    saveLoad.setLoadedListener([this](const std::string& cheatBuffer) {
+        main.gameLoaded(cheatBuffer);
+        bbsOptions.gameLoaded();
+    });
     splash.showVersion();
     splash.showAutoload(options.autoloadOption);
     splash.showMusic(options.musicOption);

@@ -13,6 +13,8 @@
 #include "rank_notice_model.h"
 #include "save_load_commands.h"
 #include "about_model.h"
+#include "bbs_model.h"
+#include "bbs_options_model.h"
 #include "info_window_model.h"
 #include "laboratory_model.h"
 #include "market_model.h"
@@ -63,6 +65,8 @@ public:
     ProgrammingModel programming;
     LaboratoryModel laboratory;
     MarketModel market;
+    BbsModel bbs;
+    BbsOptionsModel bbsOptions;
 
 private:
     bool loadWithoutDialog(const std::filesystem::path& file);

@@ -5,6 +5,8 @@
 #include <array>
 
 #include "about_box.h"
+#include "bbs_options_window.h"
+#include "bbs_window.h"
 #include "completion_window.h"
 #include "hall_of_fame.h"
 #include "info_window.h"
@@ -36,10 +38,12 @@ struct Step {
 
 // The windows the splash counts, in the order they are made; the activity windows join this
 // list (between the pause window and the Internet choice) as they are built.
-constexpr std::array<Step, 12> kCountedSteps{{
+constexpr std::array<Step, 14> kCountedSteps{{
     {"Toptform", build<OptionsWindow, &GameSession::optionsWindow>},
     {"Thiform", build<HallOfFame, &GameSession::hallOfFame>},
     {"Tpauseform", build<PauseWindow, &GameSession::pause>},
+    {"TForm7", build<BbsWindow, &GameSession::bbs>},
+    {"TForm8", build<BbsOptionsWindow, &GameSession::bbsOptions>},
     {"TForm10", build<ProgrammingWindow, &GameSession::programming>},
     {"TForm15", build<LaboratoryWindow, &GameSession::laboratory>},
     {"TForm16", build<MarketWindow, &GameSession::market>},

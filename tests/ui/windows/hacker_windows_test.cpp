@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
 
@@ -77,6 +79,53 @@ TEST_F(SessionWindows, ProgrammingWindowStaysOnTopAndCountsItsDots) {
     click("TForm10", "sbexit");
     EXPECT_FALSE(view("TForm10").isVisible());
     EXPECT_FALSE(session.game.state.programmingOpen);
+}
+
+TEST_F(SessionWindows, BbsIsATerminalThatTakesTheAreaKeys) {
+    GameState& s = session.game.state;
+    s.modemSpeed = 28800;
+    s.modemLevel = 3;
+    s.hddSize = 500;
+    random.on(5, {2}).on(7, {1});
+    view("TForm7").show();
+    auto* console = control<QPlainTextEdit>("TForm7", "Memo1");
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(view("TForm7").height(), 200);
+    timers.advance(6 * BbsModel::kDialMs);
+    EXPECT_EQ(view("TForm7").windowTitle(), "GAME BBS");
+    EXPECT_TRUE(console->toPlainText().startsWith("Welcome to GAME BBS!!!"));
+
+    QTest::keyClick(console, 'F');
+    EXPECT_TRUE(console->toPlainText().startsWith("Welcome")) << "an upper-case F does nothing";
+    QTest::keyClick(console, 'f');
+    EXPECT_TRUE(console->toPlainText().startsWith("Files area"));
+    QTest::keyClick(console, 'd');
+    timers.advance(22 * BbsModel::kResizeMs);
+    EXPECT_EQ(view("TForm7").height(), 222);
+    EXPECT_EQ(shownText("TForm7", "Label1"), "Downloading...");
+    EXPECT_FALSE(control<QWidget>("TForm7", "binc")->isVisible());
+
+    click("TForm7", "sbdisc");
+    EXPECT_FALSE(view("TForm7").isVisible());
+    EXPECT_EQ(s.bbsDate, s.currentDate);
+}
+
+TEST_F(SessionWindows, BbsOptionsGrowAndSlideTheNameBoxIn) {
+    view("TForm8").show();
+    EXPECT_EQ(view("TForm8").height(), 100);
+    auto* group = control<QGroupBox>("TForm8", "bbsname");
+    EXPECT_EQ(group->x(), 200);
+    click("TForm8", "sbmake");
+    timers.advance(60 * BbsOptionsModel::kSlideMs);
+    EXPECT_EQ(view("TForm8").height(), 160);
+    EXPECT_EQ(group->x(), 40);
+    auto* name = control<QLineEdit>("TForm8", "Edit1");
+    ASSERT_TRUE(name->isEnabled());
+    QTest::keyClicks(name, "Nora");
+    EXPECT_EQ(shownText("TForm8", "sbmake"), "Грохнуть");
+    EXPECT_EQ(session.game.state.bbsName, "Nora");
+    click("TForm8", "bbok");
+    EXPECT_FALSE(name->isEnabled());
 }
 
 }  // namespace

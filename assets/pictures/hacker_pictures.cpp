@@ -1,9 +1,10 @@
-// The laboratory and the market: the copy animation, the backgrounds, the silver discs on the
-// stall and the people who walk up to it.
+// The hacker's windows: the laboratory's copy animation, the market with its silver discs and the
+// people who walk up to the stall, the programming window and the BBS terminal.
 #include <QConicalGradient>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -290,6 +291,31 @@ void drawSeller(QPainter& p) {
     p.drawArc(QRectF(68, 184, 14, 8), 200 * 16, 140 * 16);
 }
 
+void bbsOptionsMotif(QPainter& p, QSize s, Dice& dice) {
+    drawCornerTraces(p, s, QPointF(s.width(), s.height()), 120, dice);
+    const std::array<QColor, 4> lamps{palette::phosphor, palette::amber, palette::phosphor,
+                                      palette::red.darker(170)};
+    for (size_t i = 0; i < lamps.size(); ++i)
+        drawLed(p, QPointF(16 + 9 * static_cast<qreal>(i), s.height() - 10), 2.2, lamps[i]);
+}
+
+// A dark tube: faint scan lines and a glow towards the middle, for the BBS terminal.
+QImage terminalBackground() {
+    const QSize s(520, 270);
+    QImage image(s, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    QRadialGradient glow(QPointF(s.width() / 2.0, s.height() / 2.0), s.width() * 0.6);
+    glow.setColorAt(0, QColor(10, 22, 40));
+    glow.setColorAt(1, QColor(0, 0, 0));
+    p.fillRect(image.rect(), glow);
+    p.setPen(QColor(0, 0, 0, 120));
+    for (int y = 0; y < s.height(); y += 3) p.drawLine(0, y, s.width(), y);
+    p.setPen(QPen(QColor(40, 60, 140), 2));
+    p.drawRect(QRectF(1, 1, s.width() - 2, s.height() - 2));
+    return image;
+}
+
 QImage marketBackground() {
     const QSize s(600, 420);
     Dice dice(41);
@@ -345,11 +371,13 @@ QImage marketBackground() {
 
 }  // namespace
 
-PictureSet piracyPictures() {
+PictureSet hackerPictures() {
     return {
         {"lab.jpg", backgroundWith({470, 290}, 31, laboratoryMotif)},
         {"programming.jpg", backgroundWith({380, 176}, 32, programmingMotif)},
         {"market.jpg", marketBackground()},
+        {"bbs_options.jpg", backgroundWith({230, 160}, 33, bbsOptionsMotif)},
+        {"bbs.jpg", terminalBackground()},
         {"copy_anim.png", copyStrip()},
         {"disc.png", discPicture()},
         {"buyer1.png", person({QColor(236, 196, 160), QColor(52, 128, 82), QColor(46, 52, 90),

@@ -1,0 +1,62 @@
+#include "bbs_options_window.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "form_parts.h"
+
+namespace kremnedol {
+
+namespace {
+
+constexpr int kWidth = 230;
+constexpr int kNameTop = 96;
+
+QLineEdit* addNameBox(QWidget& group, BbsOptionsModel& model, ModelBinder& binder) {
+    auto* box = new QLineEdit(&group);
+    box->setObjectName("Edit1");
+    box->setGeometry(10, 22, 112, 24);
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [&model](const QString& text) { model.edit("Edit1", text.toStdString()); });
+    binder.showWith("Edit1", [box](const ControlView& view) {
+        const QString text = QString::fromStdString(view.text);
+        if (box->text() != text) box->setText(text);
+        const bool arrived = view.enabled && !box->isEnabled();
+        box->setEnabled(view.enabled);
+        if (arrived) box->setFocus();
+    });
+    return box;
+}
+
+}  // namespace
+
+BbsOptionsWindow::BbsOptionsWindow(BbsOptionsModel& model, const std::filesystem::path& programDir)
+    : GameDialog(model, programDir,
+                 {"bbs_options.jpg", {kWidth, BbsOptionsModel::kTallHeight}, Frame::Captioned}) {
+    QPushButton* leave = addButton(*this, "sbexit", {}, {10, 10, 28, 82});
+    leave->setStyleSheet("font-weight: bold;");
+    addButton(*this, "sbcall", {}, {50, 10, 168, 36});
+    addButton(*this, "sbmake", {}, {50, 56, 168, 36});
+    QGroupBox* group = addGroup(*this, {}, {BbsOptionsModel::kNameOut, kNameTop, 176, 56});
+    group->setObjectName("bbsname");
+    addButton(*group, "bbok", {}, {128, 20, 40, 28});
+
+    ModelBinder& binder = bindModel();
+    addNameBox(*group, model, binder);
+    binder.alsoShow("bbsname",
+                    [group](const ControlView& view) { group->move(view.position, kNameTop); });
+    binder.alsoShow(model.windowName(), [this, &model](const ControlView&) {
+        if (model.height() > 0) setFixedSize(kWidth, model.height());
+    });
+    binder.alsoShow("bbok", [this, fixed = false](const ControlView& view) mutable {
+        // Fixing the name puts the window in the middle of the screen.
+        if (view.checked && !fixed && screen()) {
+            move(screen()->availableGeometry().center() - rect().center());
+        }
+        fixed = view.checked;
+    });
+}
+
+}  // namespace kremnedol

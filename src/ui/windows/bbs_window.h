@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bbs_model.h"
+#include "game_dialog.h"
+
+namespace kremnedol {
+
+// TForm7 on screen: a text-mode terminal with a row of area buttons above it; the window grows
+// at the bottom to show the transfer's bar.
+class BbsWindow : public GameDialog {
+    Q_OBJECT
+public:
+    BbsWindow(BbsModel& model, const std::filesystem::path& programDir);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    BbsModel& model_;
+};
+
+}  // namespace kremnedol
