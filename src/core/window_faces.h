@@ -35,9 +35,6 @@ public:
     bool missionButtonEnabled = false;
     bool giveTaskButtonEnabled = false;
     bool scanStartEnabled = true;
-    // The housing window opens on the page the main window asks for.
-    enum class HousePage { Home, Buy };
-    HousePage housePage = HousePage::Home;
     // Windows that keep what the clock and the main window write to them: the market's price
     // box, and the BBS window's enlargement button that the developer aid reveals.
     std::function<void(int)> marketPriceBox;

@@ -21,9 +21,13 @@ GameSession::GameSession(const SessionSetup& setup)
                                        return loadWithoutDialog(file);
                                    }}),
       splash(game.timers, game.navigator, setup.screen, setup.versionText, startDecision),
+      houses(game),
+      food(game),
+      fun(game),
       optionsWindow(options, game.paths, game.notices, game.navigator),
       hallOfFame(game.paths, game.notices, game.navigator),
       pause(game, main.clock(), setup.decimalSeparator),
+      jobs(game),
       internetChoice(game, [this] { main.commands().giveTaskToLamer(); }),
       rankNotice(game.state, game.navigator),
       completion(game.state, game.notices, game.navigator, pause.clockHold(), main.clock(),
@@ -35,10 +39,10 @@ GameSession::GameSession(const SessionSetup& setup)
       market(game),
       bbs(game),
       bbsOptions(game),
-      windows_{&main,           &splash,      &optionsWindow, &hallOfFame, &pause,
-               &internetChoice, &rankNotice,  &completion,    &progress,   &about,
-               &info,           &programming, &laboratory,    &market,
-               &bbs,            &bbsOptions} {
+      windows_{&main,          &splash,     &houses,   &food,  &fun,
+               &optionsWindow, &hallOfFame, &pause,    &jobs,  &internetChoice,
+               &rankNotice,    &completion, &progress, &about, &info,
+               &programming,   &laboratory, &market,   &bbs,   &bbsOptions} {
     game.faces.marketPriceBox = [this](int price) { market.setPriceBox(price); };
     game.faces.revealBbsEnlargeButton = [this] { bbs.revealEnlargeButton(); };
     saveLoad.readLastSavePointer();
@@ -51,6 +55,7 @@ GameSession::GameSession(const SessionSetup& setup)
                                                   .text = saveLoad.lastsavCaption(),
                                                   .visible = saveLoad.lastsavVisible()};
                                           }});
+    main.commands().setHousePageHook([this](HousePage page) { houses.turnTo(page); });
     saveLoad.setLoadedListener([this](const std::string& cheatBuffer) {
         main.gameLoaded(cheatBuffer);
         bbsOptions.gameLoaded();

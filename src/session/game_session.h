@@ -5,24 +5,28 @@
 #include <string_view>
 #include <vector>
 
-#include "completion_model.h"
-#include "game.h"
-#include "hall_of_fame_model.h"
-#include "main/main_window_model.h"
-#include "progress_popup_model.h"
-#include "rank_notice_model.h"
-#include "save_load_commands.h"
 #include "about_model.h"
 #include "bbs_model.h"
 #include "bbs_options_model.h"
+#include "completion_model.h"
+#include "food_model.h"
+#include "fun_model.h"
+#include "game.h"
+#include "hall_of_fame_model.h"
+#include "housing_model.h"
 #include "info_window_model.h"
-#include "laboratory_model.h"
-#include "market_model.h"
-#include "programming_model.h"
 #include "internet_choice_model.h"
+#include "jobs_model.h"
+#include "laboratory_model.h"
+#include "main/main_window_model.h"
+#include "market_model.h"
 #include "options_file.h"
 #include "options_window_model.h"
 #include "pause_window_model.h"
+#include "programming_model.h"
+#include "progress_popup_model.h"
+#include "rank_notice_model.h"
+#include "save_load_commands.h"
 #include "splash_model.h"
 #include "start_decision.h"
 
@@ -54,9 +58,13 @@ public:
     SaveLoadCommands saveLoad;
     StartDecision startDecision;
     SplashModel splash;
+    HousingModel houses;
+    FoodModel food;
+    FunModel fun;
     OptionsWindowModel optionsWindow;
     HallOfFameModel hallOfFame;
     PauseWindowModel pause;
+    JobsModel jobs;
     InternetChoiceModel internetChoice;
     RankNoticeModel rankNotice;
     CompletionModel completion;

@@ -95,10 +95,14 @@ TEST(MainWindowCommands, DisabledCommandsDoNothing) {
 
 TEST(MainWindowCommands, HousingOpensOnTheAskedPage) {
     GameFixture f;
+    std::vector<HousePage> pages;
+    f.main->commands().setHousePageHook([&](HousePage page) {
+        EXPECT_TRUE(f.navigator.shown.size() == pages.size()) << "the page is set before showing";
+        pages.push_back(page);
+    });
     f.main->click("phouse");
-    EXPECT_EQ(f.game.faces.housePage, WindowFaces::HousePage::Buy);
     f.main->click("bdom");
-    EXPECT_EQ(f.game.faces.housePage, WindowFaces::HousePage::Home);
+    EXPECT_EQ(pages, (std::vector<HousePage>{HousePage::Buy, HousePage::Home}));
     EXPECT_EQ(f.navigator.shown, (std::vector<std::string>{"Thouses", "Thouses"}));
 }
 

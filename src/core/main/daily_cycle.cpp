@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calendar.h"
+#include "job_catalogue.h"
 #include "rounding.h"
 #include "software_prices.h"
 
@@ -24,15 +25,6 @@ int hackerDivisor(const std::string& osText) {
     if (osText == "Windows NT 4.0") return 170;
     if (osText == "Windows 2000") return 210;
     return 140;
-}
-
-// The range of the day's experience roll by job; 0 without a job (the roll then stays).
-int experienceRollRange(const GameState& s) {
-    if (s.jobLoader) return 11;
-    if (s.jobWaiter || s.jobSeller) return 9;
-    if (s.jobCashier || s.jobClerk || s.jobAccountant || s.jobSecretary) return 6;
-    if (s.jobProgrammer || s.jobHacker) return 4;
-    return 0;
 }
 
 }  // namespace
@@ -125,8 +117,9 @@ void DailyCycle::grantDailyExperience() {
     const int fromLanguage = game_.random.Random(s_.languageLevel);
     const int fromMoney = game_.random.Random(Round(s_.money / 100.0));
     s_.dailyExpGain = fromOs + fromLanguage + fromMoney;
-    if (const int range = experienceRollRange(s_); range > 0) {
-        s_.expRoll = game_.random.Random(range) + 1;
+    // Without a job the roll keeps its last value.
+    if (const Job* job = selectedJob(s_)) {
+        s_.expRoll = game_.random.Random(job->experienceRollRange) + 1;
     }
     if (s_.expRoll % 3 == 0) s_.experience += static_cast<int>(s_.dailyExpGain);
 }

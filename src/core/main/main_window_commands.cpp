@@ -56,7 +56,11 @@ void MainWindowCommands::openOptions() {
 
 void MainWindowCommands::openHome() {
     click();
-    game_.faces.housePage = WindowFaces::HousePage::Home;
+    openHouses(HousePage::Home);
+}
+
+void MainWindowCommands::openHouses(HousePage page) {
+    if (housePage_) housePage_(page);
     showModeless("Thouses");
 }
 
@@ -229,8 +233,7 @@ void MainWindowCommands::buyFood() {
 }
 
 void MainWindowCommands::buyHouse() {
-    game_.faces.housePage = WindowFaces::HousePage::Buy;
-    showModeless("Thouses");
+    openHouses(HousePage::Buy);
 }
 
 void MainWindowCommands::openInternet() {

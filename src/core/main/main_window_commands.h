@@ -17,6 +17,9 @@ struct SaveLoadHooks {
     std::function<ControlView()> lastSaveEntry;
 };
 
+// The page of the housing window that the main window asks for.
+enum class HousePage { Home, Buy };
+
 // What the main window's menus, buttons and toolbar do. Every command checks its preconditions
 // in a fixed order and tells the player why it refuses.
 class MainWindowCommands {
@@ -25,6 +28,8 @@ public:
         : game_(game), s_(game.state), w_(window) {}
 
     void setSaveLoadHooks(SaveLoadHooks hooks) { saveLoad_ = std::move(hooks); }
+    // The housing window turns to the page asked for before it shows.
+    void setHousePageHook(std::function<void(HousePage)> hook) { housePage_ = std::move(hook); }
     ControlView lastSaveEntry() const {
         return saveLoad_.lastSaveEntry ? saveLoad_.lastSaveEntry() : ControlView{.visible = false};
     }
@@ -82,11 +87,13 @@ private:
     bool processorTooWeakFor(int level, int limit) const;
     void showModal(const char* window) { game_.navigator.show(window, Modality::Modal); }
     void showModeless(const char* window) { game_.navigator.show(window, Modality::Modeless); }
+    void openHouses(HousePage page);
 
     Game& game_;
     GameState& s_;
     MainWindowParts w_;
     SaveLoadHooks saveLoad_;
+    std::function<void(HousePage)> housePage_;
     bool systemViewConfirmed_ = false;
     int windowTop_ = 120;
 };
