@@ -34,7 +34,7 @@ pictures::PictureSet allPictures() {
     for (auto&& part :
          {pictures::mainBackdrop(), pictures::dialogBackdrops(), pictures::splashPictures(),
           pictures::toolbarPictures(), pictures::gaugePictures(), pictures::appIconPictures(),
-          pictures::hackerPictures()})
+          pictures::hackerPictures(), pictures::dailyLifeBackdrops(), pictures::housePictures()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }

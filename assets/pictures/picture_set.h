@@ -21,5 +21,7 @@ PictureSet toolbarPictures();
 PictureSet gaugePictures();
 PictureSet appIconPictures();
 PictureSet hackerPictures();
+PictureSet dailyLifeBackdrops();
+PictureSet housePictures();
 
 }  // namespace pictures

@@ -64,6 +64,7 @@ void FunModel::tick() {
 void FunModel::finish() {
     funTicks_ = 0;
     timer_.stop();
+    changed();  // the bar is empty and the buttons are back while the message is up
     const auto outing =
         std::find_if(std::begin(kOutings), std::end(kOutings),
                      [this](const Outing& o) { return activityText_ == o.activity; });

@@ -66,8 +66,7 @@ TEST_F(Housing, BuyingChairsWithExactlyTheMoney) {
     EXPECT_EQ(houses.control("stools")->text, "Деревянные");
 
     houses.click("s1");
-    EXPECT_EQ(f.notices.shown,
-              (std::vector<std::string>{"Купил!", "Щас такое", "Денег мало!"}));
+    EXPECT_EQ(f.notices.shown, (std::vector<std::string>{"Купил!", "Щас такое", "Денег мало!"}));
     EXPECT_EQ(f.state.money, 0);
 }
 

@@ -8,9 +8,13 @@
 #include "bbs_options_window.h"
 #include "bbs_window.h"
 #include "completion_window.h"
+#include "food_window.h"
+#include "fun_window.h"
 #include "hall_of_fame.h"
+#include "housing_window.h"
 #include "info_window.h"
 #include "internet_choice_window.h"
+#include "jobs_window.h"
 #include "laboratory_window.h"
 #include "market_window.h"
 #include "options_window.h"
@@ -38,10 +42,11 @@ struct Step {
 
 // The windows the splash counts, in the order they are made; the activity windows join this
 // list (between the pause window and the Internet choice) as they are built.
-constexpr std::array<Step, 14> kCountedSteps{{
+constexpr std::array<Step, 15> kCountedSteps{{
     {"Toptform", build<OptionsWindow, &GameSession::optionsWindow>},
     {"Thiform", build<HallOfFame, &GameSession::hallOfFame>},
     {"Tpauseform", build<PauseWindow, &GameSession::pause>},
+    {"TForm2", build<JobsWindow, &GameSession::jobs>},
     {"TForm7", build<BbsWindow, &GameSession::bbs>},
     {"TForm8", build<BbsOptionsWindow, &GameSession::bbsOptions>},
     {"TForm10", build<ProgrammingWindow, &GameSession::programming>},
@@ -62,6 +67,10 @@ WindowSet::WindowSet(GameSession& session, QtNavigator& navigator, QWidget& main
     navigator.registerView(session.main.windowName(), mainWindow);
     const std::filesystem::path& programDir = session.game.paths.programDir;
     QWidget& splash = add(std::make_unique<SplashWindow>(session.splash, programDir));
+    // These come before the bar knows how far it goes, so they do not advance it.
+    add(std::make_unique<HousingWindow>(session.houses, programDir));
+    add(std::make_unique<FoodWindow>(session.food, programDir));
+    add(std::make_unique<FunWindow>(session.fun, programDir));
     splash.show();
     splash.repaint();
     for (const Step& step : kCountedSteps) {

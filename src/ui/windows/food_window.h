@@ -1,0 +1,15 @@
+#pragma once
+
+#include "food_model.h"
+#include "game_dialog.h"
+
+namespace kremnedol {
+
+// Tedaform on screen: four places to eat.
+class FoodWindow : public GameDialog {
+    Q_OBJECT
+public:
+    FoodWindow(FoodModel& model, const std::filesystem::path& programDir);
+};
+
+}  // namespace kremnedol

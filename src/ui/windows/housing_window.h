@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPixmap>
+#include <array>
+
+#include "game_dialog.h"
+#include "housing_model.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace kremnedol {
+
+// Thouses on screen: the home as it is, and the shop for furniture and houses. It stays open
+// beside the main window and has no close box: "Закрыть" closes it.
+class HousingWindow : public GameDialog {
+    Q_OBJECT
+public:
+    HousingWindow(HousingModel& model, const std::filesystem::path& programDir);
+
+private:
+    void buildHomePage(QWidget& page);
+    void buildBuyPage(QWidget& page);
+    // House pictures are read when first shown, not when the window is made.
+    const QPixmap& house(int tier);
+    ModelBinder::Sync housePicture(QLabel& picture);
+
+    HousingModel& model_;
+    std::filesystem::path programDir_;
+    QTabWidget* pages_ = nullptr;
+    std::array<QPixmap, kHouseTiers> houses_;
+};
+
+}  // namespace kremnedol
