@@ -47,6 +47,11 @@ struct Case {
     double seconds;
 };
 
+// gtest shows the case by its name, not by its bytes, which change from build to build.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ShortestMidiSeconds : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ShortestMidiSeconds, Measures) {

@@ -142,6 +142,11 @@ struct Forgery {
     void (*change)(Fields&);
 };
 
+// gtest shows the case by its name, not by its bytes, which change from build to build.
+void PrintTo(const Forgery& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Forged : public HostileHeader, public testing::WithParamInterface<Forgery> {};
 
 // Impossible fields are refused before any buffer is sized

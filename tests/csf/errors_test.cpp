@@ -31,6 +31,11 @@ struct BadCall {
     std::function<int(const std::string& plain, const std::string& encoded)> call;
 };
 
+// gtest shows the case by its name, not by its bytes, which change from build to build.
+void PrintTo(const BadCall& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BadArguments : public Errors, public testing::WithParamInterface<BadCall> {};
 
 TEST_P(BadArguments, AreRefusedAndWriteNothing) {

@@ -18,6 +18,11 @@ struct Content {
     std::string bytes;
 };
 
+// gtest shows the case by its name, not by its bytes, which change from build to build.
+void PrintTo(const Content& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::string everyByteValue() {
     std::string bytes;
     for (int round = 0; round < 3; ++round) {
@@ -91,11 +96,16 @@ TEST(Keys, EachKeyScramblesDifferentlyAndStillDecodes) {
 }
 
 struct Naming {
+    const char* name;
     const char* encodedName;
     const char* extension;
     bool trailingSeparator;
     const char* plainName;
 };
+
+void PrintTo(const Naming& n, std::ostream* os) {
+    *os << n.name;
+}
 
 class OutputName : public testing::TestWithParam<Naming> {};
 
@@ -116,13 +126,14 @@ TEST_P(OutputName, IsTheEncodedBaseNameWithTheAskedExtensionInTheGivenFolder) {
     EXPECT_EQ(readFile(target.file(naming.plainName)), kSaveLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, OutputName,
-                         testing::Values(Naming{"game.gcf", ".gsf", true, "game.gsf"},
-                                         Naming{"game.gcf", ".gsf", false, "game.gsf"},
-                                         Naming{"my.best.game.gcf", ".gsf", true,
-                                                "my.best.game.gsf"},
-                                         Naming{"noext", ".gsf", true, "noext.gsf"},
-                                         Naming{"game.gcf", ".sav", true, "game.sav"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, OutputName,
+    testing::Values(Naming{"FolderWithSeparator", "game.gcf", ".gsf", true, "game.gsf"},
+                    Naming{"FolderWithoutSeparator", "game.gcf", ".gsf", false, "game.gsf"},
+                    Naming{"SeveralDots", "my.best.game.gcf", ".gsf", true, "my.best.game.gsf"},
+                    Naming{"NoExtension", "noext", ".gsf", true, "noext.gsf"},
+                    Naming{"OtherExtension", "game.gcf", ".sav", true, "game.sav"}),
+    [](const testing::TestParamInfo<Naming>& info) { return info.param.name; });
 
 TEST(Overwrite, DecodingReplacesALongerOldPlainFileWhole) {
     TempFolder dir;
