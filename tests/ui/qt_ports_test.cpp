@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -51,6 +52,16 @@ QPushButton* buttonWithText(QWidget& dialog, const QString& text) {
         if (button->text() == text) return button;
     }
     return nullptr;
+}
+
+// A dialog that never comes fails the test instead of hanging the run.
+TEST(WhenModalDialogIsUp, GivesUpAtItsDeadline) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            whenModalDialogIsUp([](QWidget&) {}, 50);
+            processEventsUntil([] { return false; }, 300);
+        },
+        "no modal dialog came up in time");
 }
 
 TEST(QtNotices, AMessageIsTitledWithTheGame) {
