@@ -35,6 +35,7 @@ fresh_folder() {
     folder=$(mktemp -d -p "$work")
     cp "$build/kremnedol" "$folder/"
     for asset in "${assets[@]}"; do cp "$build/$(basename "$asset")" "$folder/"; done
+    cp "$build/m.wav" "$folder/" # the tune, rendered by the build
     echo "$folder"
 }
 

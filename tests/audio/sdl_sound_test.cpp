@@ -6,7 +6,9 @@
 #include <string>
 
 #include "disk_audio.h"
+#include "midi_duration.h"
 #include "sdl_sound.h"
+#include "sound_file.h"
 
 namespace kremnedol {
 namespace {
@@ -36,6 +38,24 @@ TEST_F(SdlSoundTest, ShippedMusicPlays) {
     const std::uintmax_t before = disk_.renderedBytes();
     sound_.playMusic();
     EXPECT_TRUE(disk_.soundsAfter(before, kAudible));
+}
+
+// The build renders the tune through the synthesizer once, so that the game can stream it.
+TEST_F(SdlSoundTest, RenderedTuneIsTheWholeTuneAndPlays) {
+    const std::filesystem::path wave = std::filesystem::path(KREMNEDOL_GAME_DIR) / "m.wav";
+    ASSERT_TRUE(holdsWave(wave));
+    std::ifstream in(kSounds / "music.mid", std::ios::binary);
+    const std::string tune{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    constexpr int kHeaderBytes = 44;
+    const double seconds = static_cast<double>(std::filesystem::file_size(wave) - kHeaderBytes) /
+                           DiskAudio::kBytesPerSecond;
+    // The synthesizer lets the last notes ring out before it calls the tune over.
+    EXPECT_GE(seconds, shortestMidiSeconds(tune));
+    EXPECT_LE(seconds, shortestMidiSeconds(tune) + 5);
+
+    ASSERT_TRUE(sound_.setMusic(wave));
+    sound_.playMusic();
+    EXPECT_TRUE(disk_.soundsAfter(0, kAudible));
 }
 
 TEST_F(SdlSoundTest, StoppedMusicFallsSilent) {
