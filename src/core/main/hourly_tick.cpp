@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "rounding.h"
+#include "text/money_text.h"
 
 namespace kremnedol {
 
@@ -109,7 +110,7 @@ void HourlyTick::raiseHomeStandard() {
 void HourlyTick::updatePayText() {
     if (s_.salary <= 0) return;
     const int pay = s_.salary + Round(s_.mood / 3.0 * s_.salary * 0.01);
-    s_.payText = "$" + std::to_string(pay) + " в неделю";
+    s_.payText = dollars(pay) + " в неделю";
 }
 
 void HourlyTick::recomputeMood() {
@@ -266,7 +267,7 @@ bool HourlyTick::grantSalaryRaise() {
     int amount = game_.random.Random(Round(s_.experience / 20.0));
     if (amount == 0) amount = 1;
     game_.notices.message(kPraise[game_.random.Random(3)] + std::to_string(amount) + "!");
-    s_.payText = "$" + std::to_string(s_.salary + amount) + " в неделю";
+    s_.payText = dollars(s_.salary + amount) + " в неделю";
     s_.salary += amount;
     window_.clock.start();
     return true;

@@ -4,6 +4,7 @@
 
 #include "calendar.h"
 #include "text/control_characters.h"
+#include "text/money_text.h"
 
 namespace kremnedol {
 
@@ -174,7 +175,7 @@ void MainWindowModel::bindPanels() {
         bindText(name, [this, field = field] { return view_.*field; });
     }
     bindText("lbpoints", [this] { return "Опыт: " + std::to_string(shownExperience_.shown()); });
-    bindText("lbmoney", [this] { return "$" + std::to_string(shownMoney_.shown()); });
+    bindText("lbmoney", [this] { return dollars(shownMoney_.shown()); });
     bind({.name = "nastr",
           .view = [this] { return ControlView{.text = view_.moodCaption, .position = s_.mood}; }});
     const std::pair<const char*, Need GameState::*> bars[] = {
