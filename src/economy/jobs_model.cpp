@@ -14,7 +14,8 @@ JobsModel::JobsModel(Game& game) : WindowModel("TForm2"), game_(game), s_(game.s
     bindButton("bexit", "Выход", [this] { game_.navigator.close(windowName()); });
 }
 
-// A job is a button, its requirement caption with a hint, and its pay label.
+// A job is a button, its requirement caption with a hint (the caption's one list entry), and its
+// pay label.
 void JobsModel::bindJob(std::size_t index) {
     const Job& job = jobCatalogue()[index];
     const std::string number = std::to_string(index + 1);
