@@ -4,6 +4,7 @@
 #include "housing_catalogue.h"
 #include "main/main_window_commands.h"
 #include "model/window_model.h"
+#include "text/money_text.h"
 
 namespace kremnedol {
 
@@ -31,7 +32,7 @@ protected:
 
 private:
     void bindCategory(const FurnitureCategory& category);
-    std::string priceText() const { return "$" + std::to_string(housePrice(viewedHouse_)); }
+    std::string priceText() const { return dollars(housePrice(viewedHouse_)); }
 
     Game& game_;
     GameState& s_;
