@@ -6,7 +6,8 @@
 
 #include "form_parts.h"
 #include "game_look.h"
-#include "lazy_pictures.h"
+#include "pictures.h"
+#include "sprites.h"
 #include "window_parts.h"
 
 namespace kremnedol {
@@ -26,8 +27,8 @@ QProgressBar* addPhaseBar(QWidget& parent, const char* name, const QRect& geomet
 
 LaboratoryWindow::LaboratoryWindow(LaboratoryModel& model, const std::filesystem::path& programDir)
     : GameDialog(model, programDir, {"lab.jpg", {470, 290}, Frame::Captioned}) {
-    auto* animation = new FrameStrip(*this, programDir, "copy_anim.png", LaboratoryModel::kFrames,
-                                     {22, 24, 176, 88}, "Animate1");
+    auto* animation = new FrameStrip(*this, loadPicture(programDir, "copy_anim.png"),
+                                     LaboratoryModel::kFrames, {22, 24, 176, 88}, "Animate1");
     lookLikeValue(*addLabel(*this, {}, {218, 22, 230, 18}, "lb1"));
     addPhaseBar(*this, "pb1", {218, 44, 230, 16});
     lookLikeValue(*addLabel(*this, {}, {218, 74, 230, 18}, "lb2"));

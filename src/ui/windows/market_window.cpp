@@ -7,7 +7,8 @@
 
 #include "form_parts.h"
 #include "game_look.h"
-#include "lazy_pictures.h"
+#include "pictures.h"
+#include "sprites.h"
 #include "window_parts.h"
 
 namespace kremnedol {
@@ -52,20 +53,21 @@ MarketWindow::MarketWindow(MarketModel& model, const std::filesystem::path& prog
     : GameDialog(model, programDir, {"market.jpg", {600, 420}, Frame::Captioned}) {
     lookLikeHeading(*addLabel(*this, {}, {24, 18, 360, 26}, "Label2"), 13);
 
+    const Picture discPicture = loadPicture(programDir, "disc.png");
     std::vector<std::pair<std::string, QWidget*>> pictures;
     for (int disc = 0; disc < MarketModel::kDiscPictures; ++disc) {
         const std::string name = "cd" + std::to_string(disc + 1);
         const QRect place(138 + 38 * (disc % kDiscColumns), 262 + 30 * (disc / kDiscColumns), 30,
                           30);
-        auto* picture = new LazyPicture(*this, programDir, "disc.png", place);
+        auto* picture = new Sprite(*this, discPicture, place);
         picture->setObjectName(QString::fromStdString(name));
         pictures.emplace_back(name, picture);
     }
     std::vector<std::pair<std::string, QWidget*>> people;
     for (int person = 0; person < MarketModel::kPeople; ++person) {
         const std::string name = "im" + std::to_string(person + 1);
-        auto* picture = new LazyPicture(
-            *this, programDir, kPeoplePictures[person],
+        auto* picture = new Sprite(
+            *this, loadPicture(programDir, kPeoplePictures[person]),
             {MarketModel::kOffStage, kPeopleTop, kPersonSize.width(), kPersonSize.height()});
         picture->setObjectName(QString::fromStdString(name));
         people.emplace_back(name, picture);
