@@ -14,20 +14,24 @@ namespace {
 constexpr int kWidth = 230;
 constexpr int kNameTop = 96;
 
-QLineEdit* addNameBox(QWidget& group, BbsOptionsModel& model, ModelBinder& binder) {
+QLineEdit* addNameBox(QWidget& group, BbsOptionsModel& model) {
     auto* box = new QLineEdit(&group);
     box->setObjectName("Edit1");
     box->setGeometry(10, 22, 112, 24);
     QObject::connect(box, &QLineEdit::textEdited, box,
                      [&model](const QString& text) { model.edit("Edit1", text.toStdString()); });
-    binder.showWith("Edit1", [box](const ControlView& view) {
-        const QString text = QString::fromStdString(view.text);
-        if (box->text() != text) box->setText(text);
-        const bool arrived = view.enabled && !box->isEnabled();
-        box->setEnabled(view.enabled);
-        if (arrived) box->setFocus();
-    });
     return box;
+}
+
+// The box takes the focus as soon as it has slid in.
+ModelBinder::Sync nameBox(QLineEdit& box) {
+    return [&box](const ControlView& view) {
+        const QString text = QString::fromStdString(view.text);
+        if (box.text() != text) box.setText(text);
+        const bool arrived = view.enabled && !box.isEnabled();
+        box.setEnabled(view.enabled);
+        if (arrived) box.setFocus();
+    };
 }
 
 }  // namespace
@@ -43,8 +47,9 @@ BbsOptionsWindow::BbsOptionsWindow(BbsOptionsModel& model, const std::filesystem
     group->setObjectName("bbsname");
     addButton(*group, "bbok", {}, {128, 20, 40, 28});
 
+    QLineEdit* name = addNameBox(*group, model);
     ModelBinder& binder = bindModel();
-    addNameBox(*group, model, binder);
+    binder.showWith("Edit1", nameBox(*name));
     binder.alsoShow("bbsname",
                     [group](const ControlView& view) { group->move(view.position, kNameTop); });
     binder.alsoShow(model.windowName(), [this, &model](const ControlView&) {

@@ -31,7 +31,7 @@ QLabel {
 }
 )";
 
-QLineEdit* addPriceBox(QWidget& parent, MarketModel& model, ModelBinder& binder) {
+QLineEdit* addPriceBox(QWidget& parent, MarketModel& model) {
     auto* box = new QLineEdit(&parent);
     box->setObjectName("edprice");
     box->setGeometry(240, 362, 56, 28);
@@ -40,11 +40,15 @@ QLineEdit* addPriceBox(QWidget& parent, MarketModel& model, ModelBinder& binder)
     box->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,3}"), box));
     QObject::connect(box, &QLineEdit::textEdited, box,
                      [&model](const QString& text) { model.edit("edprice", text.toStdString()); });
-    binder.showWith("edprice", [box](const ControlView& view) {
-        const QString text = QString::fromStdString(view.text);
-        if (box->text() != text) box->setText(text);
-    });
     return box;
+}
+
+// The box shows the price the model holds; the player's own typing is left where it is.
+ModelBinder::Sync priceText(QLineEdit& box) {
+    return [&box](const ControlView& view) {
+        const QString text = QString::fromStdString(view.text);
+        if (box.text() != text) box.setText(text);
+    };
 }
 
 }  // namespace
@@ -84,8 +88,9 @@ MarketWindow::MarketWindow(MarketModel& model, const std::filesystem::path& prog
     addButton(*this, "Button1", {}, {310, 360, 120, 32});
     addButton(*this, "SpeedButton1", {}, {454, 360, 120, 32});
 
+    QLineEdit* price = addPriceBox(*this, model);
     ModelBinder& binder = bindModel();
-    addPriceBox(*this, model, binder);
+    binder.showWith("edprice", priceText(*price));
     for (const auto& [name, picture] : pictures) binder.showWith(name, showOrHide(*picture));
     for (const auto& [name, picture] : people) binder.showWith(name, placeSideways(*picture));
     binder.showWith("bubble", showOrHide(*bubble));
