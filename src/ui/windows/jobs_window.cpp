@@ -68,7 +68,7 @@ bool JobsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JobsWindow::showHint() {
-    if (!hintFor_) return;
+    if (!hintFor_ || !hintFor_->isVisible()) return;  // the window closed meanwhile
     const auto hint = model_.control(hintFor_->objectName().toStdString());
     if (!hint || hint->items.empty()) return;
     QToolTip::showText(hintFor_->mapToGlobal(QPoint(8, hintFor_->height())),
