@@ -32,7 +32,7 @@ void WindowFaces::startVirusAttack() {
 }
 
 void WindowFaces::startAutomaticScan() {
-    scanStartEnabled = false;
+    if (pressScanStart) pressScanStart();
     navigator_.show("TForm9", Modality::Modal);
 }
 

@@ -34,7 +34,8 @@ public:
     std::string hardwareMoneyLabel;
     bool missionButtonEnabled = false;
     bool giveTaskButtonEnabled = false;
-    bool scanStartEnabled = true;
+    // The antivirus window's "Начать сканирование", pressed by the automatic check.
+    std::function<void()> pressScanStart;
     // Windows that keep what the clock and the main window write to them: the market's price
     // box, and the BBS window's enlargement button that the developer aid reveals.
     std::function<void(int)> marketPriceBox;

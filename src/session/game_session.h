@@ -29,6 +29,10 @@
 #include "save_load_commands.h"
 #include "splash_model.h"
 #include "start_decision.h"
+#include "antivirus_model.h"
+#include "missions_model.h"
+#include "providers_model.h"
+#include "virus_attack_model.h"
 
 namespace kremnedol {
 
@@ -65,6 +69,10 @@ public:
     HallOfFameModel hallOfFame;
     PauseWindowModel pause;
     JobsModel jobs;
+    VirusAttackModel virusAttack;
+    AntivirusModel antivirus;
+    ProvidersModel providers;
+    MissionsModel missions;
     InternetChoiceModel internetChoice;
     RankNoticeModel rankNotice;
     CompletionModel completion;

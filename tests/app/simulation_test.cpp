@@ -83,12 +83,13 @@ TEST(Simulation, EndsEarlyWithItsReason) {
         lastLine(simulate({"--seed", "1", "--name", "a", "--hours", "9", "--dir", dir.path()}).out),
         "end: exit.x");
     std::filesystem::remove(dir / "exit.x");
-    const SimRun starved =
+    // Nobody fights the viruses of an idle game: their window keeps the clock stopped for good,
+    // long before hunger would end it.
+    const SimRun idle =
         simulate({"--seed", "2", "--name", "a", "--hours", "5000", "--dir", dir.path(), "--dump"});
-    EXPECT_NE(starved.out.find("notice: Обидно сдыхать от голода! А придётся!\n"),
-              std::string::npos);
-    EXPECT_EQ(lastLine(starved.out), "end: hunger");
-    EXPECT_NE(starved.out.find("\nsatiety=0\n"), std::string::npos);
+    EXPECT_NE(idle.out.find("\nwindow: TForm6\n"), std::string::npos);
+    EXPECT_NE(idle.out.find("\nvirusAttackActive=true\n"), std::string::npos);
+    EXPECT_EQ(lastLine(idle.out), "end: clock stopped");
 }
 
 TEST(Simulation, GreetsTheTeasedNickname) {

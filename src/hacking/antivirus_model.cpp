@@ -1,0 +1,73 @@
+#include "antivirus_model.h"
+
+#include <algorithm>
+
+namespace kremnedol {
+
+AntivirusModel::AntivirusModel(Game& game, std::function<void()> showAntivirusButton)
+    : WindowModel("TForm9"),
+      game_(game),
+      showAntivirusButton_(std::move(showAntivirusButton)),
+      timer1_(game.timers, "Timer1", kScanMs, [this] { scanTick(); }) {
+    bind({.name = "SpeedButton2",
+          .view =
+              [this] {
+                  return ControlView{.text = "Начать сканирование", .enabled = startEnabled_};
+              },
+          .click = [this] { startScan(); }});
+    bindButton("SpeedButton1", "Выход", [this] { exit(); });
+    bindText("lbst", [this] { return status_; });
+    bind({.name = "pb", .view = [this] { return ControlView{.position = progress_}; }});
+    bind({.name = "Animate1", .view = [this] { return ControlView{.checked = animating_}; }});
+    bindText("lb5", [this] { return report_.found; });
+    bindText("lb1", [this] { return report_.curedText; });
+    bindText("lb2", [this] { return report_.remainingText; });
+    bindText("lb3", [this] { return report_.attackDay; });
+    bindText("lb4", [this] { return report_.attackHour; });
+}
+
+void AntivirusModel::onShow() {
+    game_.state.scanWindowOpen = true;
+    // The automatic check has started the scan already.
+    const bool automatic = timer1_.isRunning();
+    caption_ = automatic ? "Антивирус - автопроверка..." : "Антивирус";
+    startEnabled_ = !automatic;
+    report_ = {};
+    status_.clear();
+    progress_ = 0;
+}
+
+void AntivirusModel::startScan() {
+    animating_ = true;
+    timer1_.start();
+    startEnabled_ = false;
+    changed();
+}
+
+void AntivirusModel::scanTick() {
+    progress_ = std::min(progress_ + scanStep(game_.state), kScanLength);
+    status_ = "Scanning...";
+    if (progress_ >= kScanLength) {
+        animating_ = false;
+        status_ = "Finished";
+        timer1_.stop();
+        report_ = finishScan(game_.state, game_.random);
+    }
+    changed();
+}
+
+void AntivirusModel::exit() {
+    timer1_.stop();
+    progress_ = 0;
+    if (showAntivirusButton_) showAntivirusButton_();
+    game_.navigator.close(windowName());
+}
+
+void AntivirusModel::onClose() {
+    // A scan cut short has no effect.
+    timer1_.stop();
+    animating_ = false;
+    game_.state.scanWindowOpen = false;
+}
+
+}  // namespace kremnedol

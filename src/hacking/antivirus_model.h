@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "antivirus_scan.h"
+#include "game.h"
+#include "model/window_model.h"
+
+namespace kremnedol {
+
+// TForm9 "Антивирус": scans for the viruses of a coming attack and cures what it can. The daily
+// cycle starts the scan itself before showing the window for the automatic check.
+class AntivirusModel : public WindowModel {
+public:
+    static constexpr int kScanMs = 100;
+
+    // `showAntivirusButton` shows the main window's antivirus button again on "Выход".
+    AntivirusModel(Game& game, std::function<void()> showAntivirusButton);
+
+    std::string caption() const override { return caption_; }
+
+    void startScan();
+    void exit();
+
+    const Timer& scanTimer() const { return timer1_; }
+    int progress() const { return progress_; }
+    bool animating() const { return animating_; }
+
+private:
+    void onShow() override;
+    void onClose() override;
+    void scanTick();
+
+    Game& game_;
+    std::function<void()> showAntivirusButton_;
+    std::string caption_ = "Антивирус";
+    bool startEnabled_ = true;
+    bool animating_ = false;
+    int progress_ = 0;
+    std::string status_;
+    ScanReport report_;
+    Timer timer1_;
+};
+
+}  // namespace kremnedol

@@ -1,0 +1,68 @@
+#include "virus_attack_model.h"
+
+namespace kremnedol {
+
+namespace {
+const char* const kKill = "Изничтожить!!!";
+}
+
+VirusAttackModel::VirusAttackModel(Game& game, Timer& gameClock)
+    : WindowModel("TForm6"),
+      game_(game),
+      gameClock_(gameClock),
+      killCaption_(kKill),
+      timer1_(game.timers, "Timer1", 1000, [this] { closeTick(); }),
+      timer2_(game.timers, "Timer2", kBlinkMs, [this] { blink(); }) {
+    bindText("lbvir", [this] { return countText_; });
+    bindText("stres", [this] { return resultText_; });
+    bind({.name = "sbkill",
+          .view = [this] { return ControlView{.text = killCaption_, .enabled = killEnabled_}; },
+          .click = [this] { kill(); }});
+}
+
+void VirusAttackModel::onShow() {
+    gameClock_.stop();
+    timer1_.stop();
+    timer2_.start();
+    virusBlinkTicks_ = 0;
+    closeTicks_ = 0;
+    result_.reset();
+    killCaption_ = kKill;
+    countText_ = virusCountText(game_.state.pendingVirusCount);
+    resultText_.clear();
+    killEnabled_ = true;
+}
+
+void VirusAttackModel::blink() {
+    ++virusBlinkTicks_;
+    killCaption_ = virusBlinkTicks_ % 2 == 1 ? kKill : "";
+    changed();
+}
+
+void VirusAttackModel::kill() {
+    timer2_.stop();
+    killCaption_ = kKill;
+    game_.random.reseed();
+    VirusStrike strike(game_.state, game_.random, game_.notices,
+                       {.closeProgrammingWindow = [this] { game_.navigator.close("TForm10"); },
+                        .endGame = [this] { game_.navigator.close("TForm1"); }});
+    result_ = strike.run();
+    resultText_ = result_->resultText;
+    timer1_.start();
+    killEnabled_ = false;
+    changed();
+}
+
+void VirusAttackModel::closeTick() {
+    if (++closeTicks_ >= kCloseTicks) game_.navigator.close(windowName());
+}
+
+void VirusAttackModel::onClose() {
+    timer1_.stop();
+    timer2_.stop();
+    closeTicks_ = 0;
+    game_.state.virusAttackActive = false;
+    gameClock_.start();
+}
+
+}  // namespace kremnedol
