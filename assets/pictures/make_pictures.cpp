@@ -34,7 +34,8 @@ pictures::PictureSet allPictures() {
     for (auto&& part :
          {pictures::mainBackdrop(), pictures::dialogBackdrops(), pictures::splashPictures(),
           pictures::toolbarPictures(), pictures::gaugePictures(), pictures::appIconPictures(),
-          pictures::hackerPictures(), pictures::dailyLifeBackdrops(), pictures::housePictures()})
+          pictures::hackerPictures(), pictures::dailyLifeBackdrops(), pictures::housePictures(),
+          pictures::internetPictures()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }

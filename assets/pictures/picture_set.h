@@ -20,6 +20,7 @@ PictureSet splashPictures();
 PictureSet toolbarPictures();
 PictureSet gaugePictures();
 PictureSet appIconPictures();
+PictureSet internetPictures();
 PictureSet hackerPictures();
 PictureSet dailyLifeBackdrops();
 PictureSet housePictures();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "about_box.h"
+#include "antivirus_window.h"
 #include "bbs_options_window.h"
 #include "bbs_window.h"
 #include "completion_window.h"
@@ -17,12 +18,15 @@
 #include "jobs_window.h"
 #include "laboratory_window.h"
 #include "market_window.h"
+#include "missions_window.h"
 #include "options_window.h"
 #include "pause_window.h"
 #include "programming_window.h"
 #include "progress_popup.h"
+#include "providers_window.h"
 #include "rank_notice.h"
 #include "splash_window.h"
+#include "virus_attack_window.h"
 
 namespace kremnedol {
 
@@ -42,16 +46,20 @@ struct Step {
 
 // The windows the splash counts, in the order they are made; the activity windows join this
 // list (between the pause window and the Internet choice) as they are built.
-constexpr std::array<Step, 15> kCountedSteps{{
+constexpr std::array<Step, 19> kCountedSteps{{
     {"Toptform", build<OptionsWindow, &GameSession::optionsWindow>},
     {"Thiform", build<HallOfFame, &GameSession::hallOfFame>},
     {"Tpauseform", build<PauseWindow, &GameSession::pause>},
     {"TForm2", build<JobsWindow, &GameSession::jobs>},
+    {"TForm6", build<VirusAttackWindow, &GameSession::virusAttack>},
     {"TForm7", build<BbsWindow, &GameSession::bbs>},
     {"TForm8", build<BbsOptionsWindow, &GameSession::bbsOptions>},
+    {"TForm9", build<AntivirusWindow, &GameSession::antivirus>},
     {"TForm10", build<ProgrammingWindow, &GameSession::programming>},
     {"TForm15", build<LaboratoryWindow, &GameSession::laboratory>},
     {"TForm16", build<MarketWindow, &GameSession::market>},
+    {"TForm17", build<ProvidersWindow, &GameSession::providers>},
+    {"TForm18", build<MissionsWindow, &GameSession::missions>},
     {"TForm19", build<InternetChoiceWindow, &GameSession::internetChoice>},
     {"TForm20", build<RankNotice, &GameSession::rankNotice>},
     {"TForm21", build<CompletionWindow, &GameSession::completion>},

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game_dialog.h"
+#include "providers_model.h"
+
+namespace kremnedol {
+
+// TForm17 on screen: four providers with their fees and a tick at the one in use.
+class ProvidersWindow : public GameDialog {
+    Q_OBJECT
+public:
+    ProvidersWindow(ProvidersModel& model, const std::filesystem::path& programDir);
+};
+
+}  // namespace kremnedol
