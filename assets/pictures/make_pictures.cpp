@@ -32,10 +32,10 @@ bool writePicture(const QDir& folder, const pictures::Picture& picture) {
 pictures::PictureSet allPictures() {
     pictures::PictureSet all;
     for (auto&& part :
-         {pictures::mainBackdrop(), pictures::dialogBackdrops(), pictures::splashPictures(),
-          pictures::toolbarPictures(), pictures::gaugePictures(), pictures::appIconPictures(),
-          pictures::hackerPictures(), pictures::dailyLifeBackdrops(), pictures::housePictures(),
-          pictures::internetPictures()})
+         {pictures::mainBackdrop(), pictures::dialogBackdrops(), pictures::computerBackdrops(),
+          pictures::splashPictures(), pictures::toolbarPictures(), pictures::gaugePictures(),
+          pictures::appIconPictures(), pictures::hackerPictures(), pictures::dailyLifeBackdrops(),
+          pictures::housePictures(), pictures::internetPictures()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }

@@ -15,6 +15,7 @@ struct Picture {
 using PictureSet = std::vector<Picture>;
 
 PictureSet dialogBackdrops();
+PictureSet computerBackdrops();
 PictureSet mainBackdrop();
 PictureSet splashPictures();
 PictureSet toolbarPictures();

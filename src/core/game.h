@@ -12,6 +12,7 @@
 #include "ports/random_source.h"
 #include "ports/sound.h"
 #include "ports/timer.h"
+#include "shop_windows.h"
 #include "window_faces.h"
 
 namespace kremnedol {
@@ -51,6 +52,8 @@ public:
     WindowFaces faces;
     // The other windows as the clock sees them; later windows may put their own models here.
     WorldWindows* windows = &faces;
+    // The two shops' windows, once the session has made them.
+    ShopWindows* shops = nullptr;
 
 private:
     Application& application_;

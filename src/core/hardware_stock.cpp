@@ -31,17 +31,27 @@ void HardwareStock::restockAll() {
     inStock_.fill(true);
 }
 
+void HardwareStock::rollAtOpening(RandomSource& random, GameState& state) {
+    random.reseed();
+    draw(random, state, Variant::Opening);
+}
+
 void HardwareStock::rollHardwareStock(RandomSource& random, GameState& state) {
     restockAll();
-    for (int draw = 0; draw < kWeeklyDraws; ++draw) {
-        const int category = random.Random(static_cast<int>(kCategories.size()));
-        const Category& c = kCategories[category];
-        const int item = random.Random(c.count);
-        setInStock(std::string(c.prefix) + std::to_string(c.first + item), false);
-        state.stockRollCategory = category;
-        state.stockRollItem = item;
+    draw(random, state, Variant::Weekly);
+    state.stockRollCount = kDraws;
+}
+
+// The saved draw is numbered from 1, like the categories and the parts' draw numbers.
+void HardwareStock::draw(RandomSource& random, GameState& state, Variant variant) {
+    for (int n = 0; n < kDraws; ++n) {
+        state.stockRollCategory = random.Random(static_cast<int>(kCategories.size())) + 1;
+        const Category& c = kCategories[state.stockRollCategory - 1];
+        state.stockRollItem =
+            random.Random(variant == Variant::Weekly ? c.count : c.openingCount) + 1;
+        setInStock(std::string(c.prefix) + std::to_string(c.first + state.stockRollItem - 1),
+                   false);
     }
-    state.stockRollCount = kWeeklyDraws;
 }
 
 }  // namespace kremnedol

@@ -2,17 +2,13 @@
 
 namespace kremnedol {
 
-// What the clock and the daily cycle do to windows that the shops, the market, the Internet
-// choice and the antivirus own. Those windows' models implement it; until a window exists,
+// What the clock and the daily cycle do to windows that the market, the Internet choice and the
+// antivirus own. Those windows' models implement it; until a window exists,
 // WindowFaces keeps what the clock wrote so nothing is lost.
 class WorldWindows {
 public:
     virtual ~WorldWindows() = default;
     virtual void setMarketCdPrice(int price) = 0;
-    // The software shop's opening hours, checked before the hour advances.
-    virtual void softwareShopHour(int hour, bool shopWindowOpen) = 0;
-    virtual void setShopMoney(int money) = 0;
-    virtual void setSoftwareFreeSpace(int megabytes) = 0;
     virtual void setMissionButton(bool enabled) = 0;
     virtual void setGiveTaskButton(bool enabled) = 0;
     virtual void startVirusAttack() = 0;

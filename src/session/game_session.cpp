@@ -28,6 +28,10 @@ GameSession::GameSession(const SessionSetup& setup)
       hallOfFame(game.paths, game.notices, game.navigator),
       pause(game, main.clock(), setup.decimalSeparator),
       jobs(game),
+      softwareShop(game),
+      installation(game),
+      hardwareShop(game),
+      shopLink(hardwareShop, softwareShop),
       virusAttack(game, main.clock()),
       antivirus(game, [this] { main.view().antivirusButtonVisible = true; }),
       providers(game),
@@ -43,14 +47,16 @@ GameSession::GameSession(const SessionSetup& setup)
       market(game),
       bbs(game),
       bbsOptions(game),
-      windows_{&main,          &splash,      &houses,      &food,      &fun,
-               &optionsWindow, &hallOfFame,  &pause,       &jobs,      &virusAttack,
-               &antivirus,     &providers,   &missions,    &internetChoice,
-               &rankNotice,    &completion,  &progress,    &about,     &info,
-               &programming,   &laboratory,  &market,      &bbs,       &bbsOptions} {
+      windows_{&main,          &splash,         &houses,      &food,       &fun,
+               &optionsWindow, &hallOfFame,     &pause,       &jobs,       &softwareShop,
+               &installation,  &hardwareShop,   &virusAttack, &antivirus,  &providers,
+               &missions,      &internetChoice, &rankNotice,  &completion, &progress,
+               &about,         &info,           &programming, &laboratory, &market,
+               &bbs,           &bbsOptions} {
     game.faces.marketPriceBox = [this](int price) { market.setPriceBox(price); };
     game.faces.revealBbsEnlargeButton = [this] { bbs.revealEnlargeButton(); };
     game.faces.pressScanStart = [this] { antivirus.startScan(); };
+    game.shops = &shopLink;
     saveLoad.readLastSavePointer();
     main.commands().setSaveLoadHooks({.save = [this] { saveLoad.save(); },
                                       .load = [this] { saveLoad.load(); },

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "about_model.h"
+#include "antivirus_model.h"
 #include "bbs_model.h"
 #include "bbs_options_model.h"
 #include "completion_model.h"
@@ -13,25 +14,28 @@
 #include "fun_model.h"
 #include "game.h"
 #include "hall_of_fame_model.h"
+#include "hardware_shop_model.h"
 #include "housing_model.h"
 #include "info_window_model.h"
+#include "installation_model.h"
 #include "internet_choice_model.h"
 #include "jobs_model.h"
 #include "laboratory_model.h"
 #include "main/main_window_model.h"
 #include "market_model.h"
+#include "missions_model.h"
 #include "options_file.h"
 #include "options_window_model.h"
 #include "pause_window_model.h"
 #include "programming_model.h"
 #include "progress_popup_model.h"
+#include "providers_model.h"
 #include "rank_notice_model.h"
 #include "save_load_commands.h"
+#include "shop_windows_link.h"
+#include "software_shop_model.h"
 #include "splash_model.h"
 #include "start_decision.h"
-#include "antivirus_model.h"
-#include "missions_model.h"
-#include "providers_model.h"
 #include "virus_attack_model.h"
 
 namespace kremnedol {
@@ -69,6 +73,10 @@ public:
     HallOfFameModel hallOfFame;
     PauseWindowModel pause;
     JobsModel jobs;
+    SoftwareShopModel softwareShop;
+    InstallationModel installation;
+    HardwareShopModel hardwareShop;
+    ShopWindowsLink shopLink;
     VirusAttackModel virusAttack;
     AntivirusModel antivirus;
     ProvidersModel providers;

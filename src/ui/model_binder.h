@@ -17,8 +17,9 @@ namespace kremnedol {
 //
 // What a control drives, by the kind of its widget: a label its text; a button its text (not
 // for picture buttons), enabled, visible, checked and text colour; a progress bar, a slider and
-// a gauge their position; a group box its title; a menu entry its text, enabled, visible and
-// checked. Keys typed into the window go to the model when it takes keys.
+// a gauge their position; a list box its entries, its selected row (position), enabled and
+// visible; a group box its title; a menu entry its text, enabled, visible and checked. Keys
+// typed into the window go to the model when it takes keys.
 // The view owns its binder; the model outlives both.
 class ModelBinder : public QObject {
 public:

@@ -5,12 +5,14 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <memory>
 
 #include "gauge_strip.h"
 #include "hover_label.h"
 #include "hover_picture_button.h"
+#include "percent_gauge.h"
 
 namespace kremnedol {
 
@@ -57,6 +59,35 @@ Sync gaugeSync(GaugeStrip& gauge) {
     return [&gauge](const ControlView& view) {
         gauge.setFill(view.position);
         gauge.setVisible(view.visible);
+    };
+}
+
+Sync percentSync(PercentGauge& gauge) {
+    return [&gauge](const ControlView& view) {
+        gauge.setValue(view.position);
+        showState(gauge, view);
+    };
+}
+
+bool showsItems(const QListWidget& list, const std::vector<std::string>& items) {
+    if (list.count() != static_cast<int>(items.size())) return false;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->text() != qt(items[i])) return false;
+    }
+    return true;
+}
+
+// A list box shows its entries and the row the model has selected (-1: none).
+Sync listSync(QListWidget& list) {
+    return [&list](const ControlView& view) {
+        const QSignalBlocker quiet(list);
+        if (!showsItems(list, view.items)) {
+            list.clear();
+            for (const std::string& item : view.items) list.addItem(qt(item));
+        }
+        list.setCurrentRow(view.position);
+        if (view.position < 0) list.clearSelection();
+        showState(list, view);
     };
 }
 
@@ -122,6 +153,8 @@ Sync actionSync(QAction& action) {
 
 Sync widgetSync(QObject& widget) {
     if (auto* gauge = qobject_cast<GaugeStrip*>(&widget)) return gaugeSync(*gauge);
+    if (auto* gauge = qobject_cast<PercentGauge*>(&widget)) return percentSync(*gauge);
+    if (auto* list = qobject_cast<QListWidget*>(&widget)) return listSync(*list);
     if (auto* picture = qobject_cast<HoverPictureButton*>(&widget)) {
         return pictureButtonSync(*picture);
     }
@@ -141,6 +174,14 @@ void forwardInput(QObject& widget, QObject& context, const ControlInput& input) 
         QObject::connect(action, &QAction::triggered, &context, input.click);
     } else if (auto* label = qobject_cast<HoverLabel*>(&widget)) {
         QObject::connect(label, &HoverLabel::doubleClicked, &context, input.doubleClick);
+    } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
+        QObject::connect(
+            list, &QListWidget::itemClicked, &context,
+            [list, select = input.select](QListWidgetItem* item) { select(list->row(item)); });
+        QObject::connect(list, &QListWidget::currentRowChanged, &context,
+                         [select = input.select](int row) {
+                             if (row >= 0) select(row);
+                         });
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(&widget)) {
         QObject::connect(slider, &QAbstractSlider::valueChanged, &context, input.select);
     }

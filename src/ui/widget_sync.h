@@ -18,7 +18,8 @@ struct ControlInput {
 };
 
 // Connects `widget` to the input its kind can give: buttons and menu entries click, hover labels
-// double-click, sliders select a value.
+// double-click, sliders select a value,
+// list boxes a row.
 void forwardInput(QObject& widget, QObject& context, const ControlInput& input);
 
 }  // namespace kremnedol

@@ -39,7 +39,7 @@ void DailyCycle::run() {
     runAutomaticScan();
     restockOnSunday();
     payWeeklySalary();
-    game_.windows->setShopMoney(s_.money);
+    refreshShopMoney();
     grantDailyExperience();
     advanceDate();
 }
@@ -105,6 +105,12 @@ void DailyCycle::runAutomaticScan() {
 
 void DailyCycle::restockOnSunday() {
     if (s_.weekday == kSunday) game_.hardwareStock.rollHardwareStock(game_.random, s_);
+}
+
+void DailyCycle::refreshShopMoney() {
+    if (!game_.shops) return;
+    game_.shops->setSoftwareShopMoney(s_.money);
+    game_.shops->setHardwareShopMoney(s_.money);
 }
 
 void DailyCycle::payWeeklySalary() {

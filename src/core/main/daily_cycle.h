@@ -20,6 +20,7 @@ private:
     void releaseMissionBlock();
     void runAutomaticScan();
     void restockOnSunday();
+    void refreshShopMoney();
     void payWeeklySalary();
     void grantDailyExperience();
     void advanceDate();

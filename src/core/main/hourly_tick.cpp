@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "operating_systems.h"
 #include "rounding.h"
 #include "text/money_text.h"
 
@@ -35,7 +36,7 @@ void HourlyTick::run() {
     updateInternetCommand();
     window_.view.laboratoryEnabled = s_.cdWriter;
     game_.random.reseed();
-    game_.windows->softwareShopHour(s_.hour, s_.softShopOpen);
+    if (game_.shops) game_.shops->softwareShopHour(s_.hour, s_.softShopOpen);
     switchOffScanWithoutAntivirus();
     updateCommandAvailability();
     limitDiskUsage();
@@ -173,22 +174,6 @@ void levelFor(int value, const LevelStep (&table)[N], int& level) {
     for (const LevelStep& step : table) {
         if (step.value == value) level = step.level;
     }
-}
-
-struct OsFacts {
-    const char* title;
-    int level;  // 0: the level is rolled daily instead
-    int size;
-};
-constexpr OsFacts kOsFacts[] = {{"Dos 5.0", 1, 2},          {"Windows 3.11", 2, 20},
-                                {"Windows 95", 3, 100},     {"Windows 98", 5, 500},
-                                {"Windows NT 4.0", 0, 300}, {"Windows 2000", 0, 1000}};
-
-const OsFacts* osFacts(const std::string& osText) {
-    for (const OsFacts& os : kOsFacts) {
-        if (osText == os.title) return &os;
-    }
-    return nullptr;
 }
 
 constexpr int kGaugeLength = 369;
@@ -371,8 +356,9 @@ void HourlyTick::checkOsDeadline() {
 }
 
 void HourlyTick::updateShopLabels() {
-    game_.windows->setShopMoney(s_.money);
-    game_.windows->setSoftwareFreeSpace(s_.hddSize - s_.diskUsed);
+    if (!game_.shops) return;
+    game_.shops->setHardwareShopMoney(s_.money);
+    game_.shops->setSoftwareFreeSpace(s_.hddSize - s_.diskUsed);
 }
 
 void HourlyTick::startRolls() {

@@ -1,5 +1,7 @@
 #include "game_dialog.h"
 
+#include <QCloseEvent>
+
 #include "backdrop.h"
 #include "pictures.h"
 
@@ -24,6 +26,20 @@ GameDialog::~GameDialog() = default;
 ModelBinder& GameDialog::bindModel() {
     binder_ = std::make_unique<ModelBinder>(model_, *this);
     return *binder_;
+}
+
+void GameDialog::closeEvent(QCloseEvent* event) {
+    model_.requestClose();
+    if (model_.isShowing()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void GameDialog::reject() {
+    model_.requestClose();
+    if (!model_.isShowing()) QDialog::reject();
 }
 
 }  // namespace kremnedol

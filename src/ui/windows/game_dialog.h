@@ -33,6 +33,9 @@ protected:
 
     // Binds the controls built so far; each view calls it once, after building them.
     ModelBinder& bindModel();
+    // The close box and Escape ask the model, which may refuse.
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
     WindowModel& model_;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -40,6 +41,22 @@ QCheckBox::indicator:checked {
 }
 )";
 
+constexpr const char* kListBox = R"(
+QListWidget {
+    background: rgba(3, 8, 20, 225);
+    border: 1px solid #2d5a88;
+    border-radius: 3px;
+    outline: none;
+}
+QListWidget::item {
+    padding: 1px 4px;
+}
+QListWidget::item:selected {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a68a8, stop:1 #1a3863);
+    color: white;
+}
+)";
+
 constexpr const char* kMemo = R"(
 QTextEdit {
     background: rgba(3, 8, 20, 200);
@@ -58,6 +75,15 @@ QLabel* addSunkenText(QWidget& parent, const char* name, const QRect& geometry,
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setStyleSheet(kSunkenWell);
     return label;
+}
+
+QListWidget* addListBox(QWidget& parent, const char* name, const QRect& geometry) {
+    auto* list = new QListWidget(&parent);
+    list->setObjectName(name);
+    list->setGeometry(geometry);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setStyleSheet(kListBox);
+    return list;
 }
 
 QCheckBox* addCheckBox(QWidget& parent, const char* name, const QRect& geometry) {

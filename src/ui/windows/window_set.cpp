@@ -12,8 +12,10 @@
 #include "food_window.h"
 #include "fun_window.h"
 #include "hall_of_fame.h"
+#include "hardware_shop_window.h"
 #include "housing_window.h"
 #include "info_window.h"
+#include "installation_window.h"
 #include "internet_choice_window.h"
 #include "jobs_window.h"
 #include "laboratory_window.h"
@@ -25,6 +27,7 @@
 #include "progress_popup.h"
 #include "providers_window.h"
 #include "rank_notice.h"
+#include "software_shop_window.h"
 #include "splash_window.h"
 #include "virus_attack_window.h"
 
@@ -46,11 +49,14 @@ struct Step {
 
 // The windows the splash counts, in the order they are made; the activity windows join this
 // list (between the pause window and the Internet choice) as they are built.
-constexpr std::array<Step, 19> kCountedSteps{{
+constexpr std::array<Step, 22> kCountedSteps{{
     {"Toptform", build<OptionsWindow, &GameSession::optionsWindow>},
     {"Thiform", build<HallOfFame, &GameSession::hallOfFame>},
     {"Tpauseform", build<PauseWindow, &GameSession::pause>},
     {"TForm2", build<JobsWindow, &GameSession::jobs>},
+    {"TForm3", build<SoftwareShopWindow, &GameSession::softwareShop>},
+    {"TForm4", build<InstallationWindow, &GameSession::installation>},
+    {"TForm5", build<HardwareShopWindow, &GameSession::hardwareShop>},
     {"TForm6", build<VirusAttackWindow, &GameSession::virusAttack>},
     {"TForm7", build<BbsWindow, &GameSession::bbs>},
     {"TForm8", build<BbsOptionsWindow, &GameSession::bbsOptions>},

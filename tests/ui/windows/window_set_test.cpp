@@ -84,7 +84,7 @@ TEST_F(SessionWindows, TheSplashIsUpFirstAndItsBarCountsTheWindowsMade) {
     auto* bar = control<QProgressBar>("TForm14", "pb1");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->maximum(), 22);
-    EXPECT_EQ(bar->value(), 19);  // some activity windows are still to come
+    EXPECT_EQ(bar->value(), 22);  // every window behind the splash is counted
     EXPECT_EQ(view("TForm14").geometry(), QRect(192, 144, 640, 479)) << "centred on the screen";
 }
 
