@@ -11,17 +11,16 @@
 namespace kremnedol {
 
 ProvidersWindow::ProvidersWindow(ProvidersModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"providers.jpg", {420, 300}, Frame::Borderless}) {
+    : GameDialog(model, programDir, {"providers.jpg", {420, 300}, Frame::Borderless}),
+      tick_(loadPicture(programDir, "tick.png")) {
     QLabel* heading = addLabel(*this, {}, {26, 14, 300, 28});
     lookLikeHeading(*heading, 14);
-    const QPixmap tick = loadPicture(programDir, "tick.png");
     for (int i = 0; i < static_cast<int>(kProviders.size()); ++i) {
         const ProviderEntry& entry = kProviders[i];
         const int y = 56 + 40 * i;
         addButton(*this, entry.button, {}, {30, y, 150, 30});
         addSunkenText(*this, entry.feeLabel, {192, y + 2, 120, 26});
-        QLabel* mark = addLabel(*this, {}, {324, y + 3, 24, 24}, entry.tick);
-        mark->setPixmap(tick);
+        addLabel(*this, {}, {324, y + 3, 24, 24}, entry.tick);
     }
     QLabel* to = addLabel(*this, {}, {30, 224, 20, 26}, "Label3");
     to->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -43,6 +42,14 @@ ProvidersWindow::ProvidersWindow(ProvidersModel& model, const std::filesystem::p
     binder.alsoShow(model.windowName(), [heading](const ControlView& window) {
         heading->setText(QString::fromStdString(window.text));
     });
+}
+
+void ProvidersWindow::showEvent(QShowEvent* event) {
+    GameDialog::showEvent(event);
+    for (const ProviderEntry& entry : kProviders) {
+        QLabel* mark = findChild<QLabel*>(entry.tick);
+        if (mark->pixmap().isNull()) mark->setPixmap(tick_);
+    }
 }
 
 }  // namespace kremnedol

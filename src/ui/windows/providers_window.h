@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_dialog.h"
+#include "picture.h"
 #include "providers_model.h"
 
 namespace kremnedol {
@@ -10,6 +11,12 @@ class ProvidersWindow : public GameDialog {
     Q_OBJECT
 public:
     ProvidersWindow(ProvidersModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Picture tick_;  // decoded when the window first shows
 };
 
 }  // namespace kremnedol
