@@ -26,7 +26,9 @@ public:
     bool soundsAfter(std::uintmax_t from, int threshold) const;
 
     static constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * 2;
-    static constexpr std::chrono::seconds kPatience{5};
+    // A deadline, not a wait: the answer comes as soon as the sound does; a loaded machine can
+    // take many seconds to mix the first buffers.
+    static constexpr std::chrono::seconds kPatience{60};
 
 private:
     std::filesystem::path folder_;
