@@ -101,4 +101,17 @@ void drawScrew(QPainter& painter, QPointF centre) {
     painter.restore();
 }
 
+QImage framedBackdrop(QSize size, unsigned seed, void (*motif)(QPainter&, QSize, Dice&)) {
+    Dice dice(seed);
+    QImage image = calmField(size);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        motif(painter, size, dice);
+        drawPanelFrame(painter, QRectF(QPointF(0, 0), size));
+    }
+    addGrain(image, dice, 2);
+    return image;
+}
+
 }  // namespace pictures

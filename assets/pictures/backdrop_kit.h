@@ -17,5 +17,7 @@ void drawPanelFrame(QPainter& painter, const QRectF& area);
 void drawCornerTraces(QPainter& painter, QSize size, QPointF corner, qreal radius, Dice& dice);
 void drawSparkle(QPainter& painter, QPointF centre, qreal radius, const QColor& colour);
 void drawScrew(QPainter& painter, QPointF centre);
+// A calm field with its motif, framed and grained: the usual window background.
+QImage framedBackdrop(QSize size, unsigned seed, void (*motif)(QPainter&, QSize, Dice&));
 
 }  // namespace pictures

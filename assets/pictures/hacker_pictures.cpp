@@ -223,19 +223,6 @@ QImage person(const Figure& f) {
     return image;
 }
 
-QImage backgroundWith(QSize size, unsigned seed, void (*motif)(QPainter&, QSize, Dice&)) {
-    Dice dice(seed);
-    QImage image = calmField(size);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        motif(p, size, dice);
-        drawPanelFrame(p, QRectF(QPointF(0, 0), size));
-    }
-    addGrain(image, dice, 2);
-    return image;
-}
-
 void laboratoryMotif(QPainter& p, QSize s, Dice& dice) {
     drawCornerTraces(p, s, QPointF(s.width(), s.height()), 170, dice);
     drawCornerTraces(p, s, QPointF(0, s.height()), 120, dice);
@@ -373,10 +360,10 @@ QImage marketBackground() {
 
 PictureSet hackerPictures() {
     return {
-        {"lab.jpg", backgroundWith({470, 290}, 31, laboratoryMotif)},
-        {"programming.jpg", backgroundWith({380, 176}, 32, programmingMotif)},
+        {"lab.jpg", framedBackdrop({470, 290}, 31, laboratoryMotif)},
+        {"programming.jpg", framedBackdrop({380, 176}, 32, programmingMotif)},
         {"market.jpg", marketBackground()},
-        {"bbs_options.jpg", backgroundWith({230, 160}, 33, bbsOptionsMotif)},
+        {"bbs_options.jpg", framedBackdrop({230, 160}, 33, bbsOptionsMotif)},
         {"bbs.jpg", terminalBackground()},
         {"copy_anim.png", copyStrip()},
         {"disc.png", discPicture()},

@@ -14,19 +14,6 @@ namespace pictures {
 
 namespace {
 
-QImage framedBackdrop(QSize size, unsigned seed, void (*motif)(QPainter&, QSize, Dice&)) {
-    Dice dice(seed);
-    QImage image = calmField(size);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        motif(painter, size, dice);
-        drawPanelFrame(painter, QRectF(QPointF(0, 0), size));
-    }
-    addGrain(image, dice, 2);
-    return image;
-}
-
 // Phone lines leaving the right edge, each ending in a modem lamp.
 void providersMotif(QPainter& p, QSize s, Dice& dice) {
     drawCornerTraces(p, s, QPointF(0, s.height()), 150, dice);
