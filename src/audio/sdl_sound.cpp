@@ -1,129 +1,76 @@
 #include "sdl_sound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <map>
-#include <optional>
-
+#include "sound_engines.h"
 #include "sound_file.h"
 
 namespace kremnedol {
 
 namespace {
 
-struct FreeMusic {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-};
-struct FreeChunk {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-};
-using MusicPtr = std::unique_ptr<Mix_Music, FreeMusic>;
-using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
+constexpr SoundModule kLightModule{KREMNEDOL_LIGHT_SOUND_MODULE, "kremnedol_open_light_sound"};
+constexpr SoundModule kMixerModule{KREMNEDOL_MIXER_SOUND_MODULE, "kremnedol_open_mixer_sound"};
 
-constexpr int kRate = 44100;
-constexpr int kStereo = 2;
-constexpr int kBufferFrames = 2048;
-constexpr int kForever = -1;
-constexpr int kAnyChannel = -1;
+std::filesystem::path folderOfThisProgram() {
+    std::error_code unknown;
+    return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+}
+
+std::unique_ptr<Sound> openSound(OpenSoundEngine open) {
+    return std::unique_ptr<Sound>(open ? open() : nullptr);
+}
 
 }  // namespace
 
-// The open audio device with what was loaded into it; it exists only while the device is open.
-class SdlSound::Mixer {
-public:
-    static std::unique_ptr<Mixer> open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return nullptr;
-        }
-        return std::unique_ptr<Mixer>(new Mixer);
-    }
+SdlSound::SdlSound() : SdlSound(folderOfThisProgram()) {}
 
-    ~Mixer() {
-        Mix_HaltMusic();
-        Mix_HaltChannel(kAnyChannel);
-        effects_.clear();
-        music_.reset();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
-    Mixer(const Mixer&) = delete;
-    Mixer& operator=(const Mixer&) = delete;
-
-    bool setMusic(const std::filesystem::path& file) {
-        if (!loopsSafely(file)) return false;
-        // Reading MIDI starts the synthesizer with its whole soundfont: worth its time and
-        // memory only once the music plays, so it is read then.
-        if (holdsMidi(file)) {
-            music_.reset();
-            unreadMidi_ = file;
-            return true;
-        }
-        MusicPtr music = read(file);
-        if (!music) return false;
-        music_ = std::move(music);
-        unreadMidi_.reset();
-        return true;
-    }
-
-    void playMusic() {
-        if (unreadMidi_) {
-            music_ = read(*unreadMidi_);
-            unreadMidi_.reset();
-        }
-        if (music_ && !Mix_PlayingMusic()) Mix_PlayMusic(music_.get(), kForever);
-    }
-
-    void stopMusic() { Mix_HaltMusic(); }
-
-    void playEffect(const std::filesystem::path& file) {
-        if (Mix_Chunk* chunk = effect(file)) Mix_PlayChannel(kAnyChannel, chunk, 0);
-    }
-
-private:
-    Mixer() = default;
-
-    // Told by content alone: by its name, any file called *.mid would reach the synthesizer.
-    static MusicPtr read(const std::filesystem::path& file) {
-        return MusicPtr(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), 1));
-    }
-
-    Mix_Chunk* effect(const std::filesystem::path& file) {
-        if (auto known = effects_.find(file); known != effects_.end()) return known->second.get();
-        // The mixer would also decode whole songs into an effect, holding everything up meanwhile.
-        if (!holdsWave(file)) return nullptr;
-        ChunkPtr chunk(Mix_LoadWAV(file.c_str()));
-        if (!chunk) return nullptr;
-        return effects_.emplace(file, std::move(chunk)).first->second.get();
-    }
-
-    MusicPtr music_;
-    std::optional<std::filesystem::path> unreadMidi_;
-    std::map<std::filesystem::path, ChunkPtr> effects_;
-};
-
-SdlSound::SdlSound() : mixer_(Mixer::open()) {}
+SdlSound::SdlSound(std::filesystem::path moduleFolder) : moduleFolder_(std::move(moduleFolder)) {}
 
 SdlSound::~SdlSound() = default;
 
 bool SdlSound::setMusic(const std::filesystem::path& file) {
-    return mixer_ && mixer_->setMusic(file);
+    const MusicEngine player = musicEngineFor(file);
+    if (player == MusicEngine::None) return false;
+    const bool needsMixer = player == MusicEngine::Mixer;
+    if (engine_ && (mixerLoaded_ || !needsMixer) && !engine_->setMusic(file)) return false;
+    // The old tune stops at once, as it does when the mixer takes new music.
+    if (engine_ && !mixerLoaded_ && needsMixer) engine_->stopMusic();
+    music_ = Music{file, needsMixer};
+    return true;
 }
 
 void SdlSound::playMusic() {
-    if (mixer_) mixer_->playMusic();
+    if (!music_) return;
+    if (music_->needsMixer ? openMixer() : openEngine()) engine_->playMusic();
 }
 
 void SdlSound::stopMusic() {
-    if (mixer_) mixer_->stopMusic();
+    if (engine_) engine_->stopMusic();
 }
 
 void SdlSound::playEffect(const std::filesystem::path& file) {
-    if (mixer_) mixer_->playEffect(file);
+    if (openEngine()) engine_->playEffect(file);
+}
+
+bool SdlSound::openEngine() {
+    if (engine_ || lightTried_ || mixerLoaded_) return engine_ != nullptr;
+    lightTried_ = true;
+    engine_ = openSound(loadSoundEngine(moduleFolder_, kLightModule));
+    if (engine_ && music_ && !music_->needsMixer) engine_->setMusic(music_->file);
+    return engine_ != nullptr;
+}
+
+// Once loaded, the mixer plays everything: one audio device at a time, so the light engine
+// closes its own first.
+bool SdlSound::openMixer() {
+    if (mixerLoaded_ || mixerTried_) return mixerLoaded_ && engine_;
+    mixerTried_ = true;
+    const OpenSoundEngine open = loadSoundEngine(moduleFolder_, kMixerModule);
+    if (!open) return false;
+    engine_.reset();
+    engine_ = openSound(open);
+    mixerLoaded_ = true;
+    if (engine_ && music_) engine_->setMusic(music_->file);
+    return engine_ != nullptr;
 }
 
 }  // namespace kremnedol

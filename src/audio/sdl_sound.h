@@ -2,22 +2,26 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "ports/sound.h"
 
 namespace kremnedol {
 
-// Music and effects through SDL2_mixer: MIDI (through the system's General MIDI soundfont) and
-// WAV. Without an audio device it stays silent, every call does nothing and no music is taken.
-// The program has one: SDL's mixer, which it opens and closes, is one per process.
+// Music and effects through SDL, loaded only when the first sound plays. WAV goes to a light
+// engine on SDL's core audio; the first music only SDL2_mixer can play (MIDI above all) loads
+// the mixer with its synthesizer, which then plays everything. Without an audio device, or
+// without the engines' modules, it stays silent and every call does nothing.
 class SdlSound : public Sound {
 public:
+    // Finds the engines beside the running program.
     SdlSound();
+    explicit SdlSound(std::filesystem::path moduleFolder);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    // A file that cannot be loaded leaves the current music in place.
+    // Checks the file and remembers it; a file that cannot be played leaves the current music.
     bool setMusic(const std::filesystem::path& file) override;
     // Loops the music; a call while it already plays leaves it running.
     void playMusic() override;
@@ -26,8 +30,20 @@ public:
     void playEffect(const std::filesystem::path& file) override;
 
 private:
-    class Mixer;
-    std::unique_ptr<Mixer> mixer_;  // empty when no audio device could be opened
+    struct Music {
+        std::filesystem::path file;
+        bool needsMixer = false;
+    };
+
+    bool openEngine();
+    bool openMixer();
+
+    std::filesystem::path moduleFolder_;
+    std::optional<Music> music_;
+    std::unique_ptr<Sound> engine_;  // empty until the first sound, or when it cannot be had
+    bool lightTried_ = false;
+    bool mixerTried_ = false;
+    bool mixerLoaded_ = false;
 };
 
 }  // namespace kremnedol

@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "midi_duration.h"
+#include "wave_layout.h"
 
 namespace kremnedol {
 
@@ -48,6 +50,16 @@ bool holdsMidi(const std::filesystem::path& file) {
 
 bool loopsSafely(const std::filesystem::path& file) {
     return !isMidi(readHead(file)) || shortestMidiSeconds(readWhole(file)) >= kShortestMusicSeconds;
+}
+
+MusicEngine musicEngineFor(const std::filesystem::path& file) {
+    const std::string head = readHead(file);
+    if (isMidi(head)) return loopsSafely(file) ? MusicEngine::Mixer : MusicEngine::None;
+    if (!isRiff(head, "WAVE")) return MusicEngine::None;
+    std::ifstream in(file, std::ios::binary);
+    const std::optional<WaveLayout> layout = readWaveLayout(in);
+    if (!layout) return MusicEngine::None;
+    return streamsLightly(*layout) ? MusicEngine::Light : MusicEngine::Mixer;
 }
 
 }  // namespace kremnedol

@@ -17,4 +17,9 @@ bool holdsMidi(const std::filesystem::path& file);
 // every other file may (the mixer itself turns away what it cannot play).
 bool loopsSafely(const std::filesystem::path& file);
 
+// Which engine can play `file` as music: the light one streams plain WAV, the mixer plays MIDI
+// and WAV of other encodings; anything else, or music that may not loop, is played by neither.
+enum class MusicEngine { None, Light, Mixer };
+MusicEngine musicEngineFor(const std::filesystem::path& file);
+
 }  // namespace kremnedol

@@ -1,5 +1,8 @@
+#include "sdl_sound.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,110 +10,236 @@
 
 #include "disk_audio.h"
 #include "midi_duration.h"
-#include "sdl_sound.h"
 #include "sound_file.h"
+#include "wave_bytes.h"
 
 namespace kremnedol {
 namespace {
 
+using test::ConstantWave;
 using test::DiskAudio;
 using namespace std::string_literals;
 
 const std::filesystem::path kSounds = KREMNEDOL_SOUND_DIR;
+const std::filesystem::path kGame = KREMNEDOL_GAME_DIR;
+const std::filesystem::path kRenderedTune = kGame / "m.wav";
 constexpr int kAudible = 1000;  // about -30 dB of full scale
 constexpr int kSilent = 16;
+constexpr int kFullScale = 32767;
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Whether a library whose name holds `name` is loaded into this process.
+bool loaded(const std::string& name) {
+    return contentOf("/proc/self/maps").find(name) != std::string::npos;
+}
 
 class SdlSoundTest : public ::testing::Test {
 protected:
-    // A file in the test's folder holding `text` instead of sound.
-    std::filesystem::path garbage(const std::string& name, const std::string& text) {
-        const std::filesystem::path file = disk_.folder() / name;
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
+    // A file in the test's folder holding `content`.
+    std::filesystem::path file(const std::string& name, const std::string& content) {
+        const std::filesystem::path path = disk_.folder() / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    void expectSilenceAfter(std::uintmax_t from) {
+        // A buffer mixed before may still be on its way to the file.
+        const std::uintmax_t settled = from + DiskAudio::kBytesPerSecond / 10;
+        const int loudest = disk_.loudestBetween(settled, DiskAudio::kBytesPerSecond / 2);
+        EXPECT_GE(loudest, 0) << "the device stopped rendering";
+        EXPECT_LE(loudest, kSilent);
     }
 
     DiskAudio disk_;
-    SdlSound sound_;
+    SdlSound sound_{kGame};
 };
 
-TEST_F(SdlSoundTest, ShippedMusicPlays) {
-    ASSERT_TRUE(sound_.setMusic(kSounds / "music.mid"));
-    const std::uintmax_t before = disk_.renderedBytes();
-    sound_.playMusic();
-    EXPECT_TRUE(disk_.soundsAfter(before, kAudible));
-}
+// Each engine: the light one streams the rendered tune, the mixer synthesizes the MIDI.
+class SdlSoundMusicTest : public SdlSoundTest,
+                          public ::testing::WithParamInterface<std::filesystem::path> {};
 
-// The build renders the tune through the synthesizer once, so that the game can stream it.
-TEST_F(SdlSoundTest, RenderedTuneIsTheWholeTuneAndPlays) {
-    const std::filesystem::path wave = std::filesystem::path(KREMNEDOL_GAME_DIR) / "m.wav";
-    ASSERT_TRUE(holdsWave(wave));
-    std::ifstream in(kSounds / "music.mid", std::ios::binary);
-    const std::string tune{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    constexpr int kHeaderBytes = 44;
-    const double seconds = static_cast<double>(std::filesystem::file_size(wave) - kHeaderBytes) /
-                           DiskAudio::kBytesPerSecond;
-    // The synthesizer lets the last notes ring out before it calls the tune over.
-    EXPECT_GE(seconds, shortestMidiSeconds(tune));
-    EXPECT_LE(seconds, shortestMidiSeconds(tune) + 5);
-
-    ASSERT_TRUE(sound_.setMusic(wave));
+TEST_P(SdlSoundMusicTest, MusicPlaysStopsAndPlaysAgain) {
+    ASSERT_TRUE(sound_.setMusic(GetParam()));
     sound_.playMusic();
-    EXPECT_TRUE(disk_.soundsAfter(0, kAudible));
-}
-
-TEST_F(SdlSoundTest, StoppedMusicFallsSilent) {
-    ASSERT_TRUE(sound_.setMusic(kSounds / "music.mid"));
-    sound_.playMusic();
-    ASSERT_TRUE(disk_.soundsAfter(disk_.renderedBytes(), kAudible));
+    ASSERT_TRUE(disk_.soundsAfter(0, kAudible));
     sound_.stopMusic();
-    // A buffer mixed before the stop may still be on its way to the file.
-    const std::uintmax_t afterStop = disk_.renderedBytes() + DiskAudio::kBytesPerSecond / 10;
-    const int loudest = disk_.loudestBetween(afterStop, DiskAudio::kBytesPerSecond / 2);
-    EXPECT_GE(loudest, 0) << "the device stopped rendering";
-    EXPECT_LE(loudest, kSilent);
+    expectSilenceAfter(disk_.renderedBytes());
     sound_.playMusic();
     EXPECT_TRUE(disk_.soundsAfter(disk_.renderedBytes(), kAudible));
 }
 
-TEST_F(SdlSoundTest, WaveMusicLoops) {
-    ASSERT_TRUE(sound_.setMusic(kSounds / "shot.wav"));
-    sound_.playMusic();
-    ASSERT_TRUE(disk_.soundsAfter(0, kAudible));
-    // The shot lasts half a second; a second later it must be heard again.
-    EXPECT_TRUE(disk_.soundsAfter(disk_.renderedBytes() + DiskAudio::kBytesPerSecond, kAudible));
-}
-
 // Music the synthesizer would loop without end, locking the mixer, must be turned away too
 // (and must not be played here, or the test would never end).
-TEST_F(SdlSoundTest, UnplayableMusicIsSkippedAndTheOldMusicStays) {
-    ASSERT_TRUE(sound_.setMusic(kSounds / "music.mid"));
-    std::ifstream in(kSounds / "music.mid", std::ios::binary);
-    const std::string tune{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+TEST_P(SdlSoundMusicTest, UnplayableMusicIsSkippedAndTheOldMusicStays) {
+    ASSERT_TRUE(sound_.setMusic(GetParam()));
+    const std::string tune = contentOf(kSounds / "music.mid");
     const std::string header = tune.substr(0, 14);
-    for (const std::filesystem::path& file :
-         {kSounds / "no-such-music.mid", disk_.folder(), garbage("noise.mid", "not a tune at all"),
-          garbage("noise.wav", "RIFF....WAVEjunk"), garbage("empty.mid", ""),
-          garbage("cut.mid", tune.substr(0, tune.size() / 2)),
-          garbage("no-time.mid", header + "MTrk\x00\x00\x00\x04\x00\xFF\x2F\x00"s),
-          garbage("rushed.mid",
-                  header + "MTrk\x00\x00\x00\x0B\x00\xFF\x51\x03\x00\x00\x01\x60\xFF\x2F\x00"s)}) {
-        ASSERT_FALSE(sound_.setMusic(file)) << file;
+    const std::string plainFormat = test::chunk("fmt ", test::formatBody(1, 2, 44100, 16));
+    for (const std::filesystem::path& unplayable :
+         {kSounds / "no-such-music.mid", disk_.folder(), file("noise.mid", "not a tune at all"),
+          file("noise.wav", "RIFF....WAVEjunk"), file("empty.mid", ""),
+          file("no-data.wav", test::riffWave(plainFormat)),
+          file("no-sound.wav", test::riffWave(plainFormat + test::chunk("data", ""))),
+          file("cut.mid", tune.substr(0, tune.size() / 2)),
+          file("no-time.mid", header + "MTrk\x00\x00\x00\x04\x00\xFF\x2F\x00"s),
+          file("rushed.mid",
+               header + "MTrk\x00\x00\x00\x0B\x00\xFF\x51\x03\x00\x00\x01\x60\xFF\x2F\x00"s)}) {
+        ASSERT_FALSE(sound_.setMusic(unplayable)) << unplayable;
     }
-    const std::uintmax_t before = disk_.renderedBytes();
     sound_.playMusic();
-    EXPECT_TRUE(disk_.soundsAfter(before, kAudible));
+    EXPECT_TRUE(disk_.soundsAfter(0, kAudible));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, SdlSoundMusicTest,
+                         ::testing::Values(kRenderedTune, kSounds / "music.mid"));
+
+// The build renders the tune through the synthesizer once, so that the game can stream it.
+TEST(RenderedTune, IsTheWholeTune) {
+    ASSERT_TRUE(holdsWave(kRenderedTune));
+    const std::string tune = contentOf(kSounds / "music.mid");
+    constexpr int kHeaderBytes = 44;
+    const double seconds =
+        static_cast<double>(std::filesystem::file_size(kRenderedTune) - kHeaderBytes) /
+        DiskAudio::kBytesPerSecond;
+    // The synthesizer lets the last notes ring out before it calls the tune over.
+    EXPECT_GE(seconds, shortestMidiSeconds(tune));
+    EXPECT_LE(seconds, shortestMidiSeconds(tune) + 5);
+}
+
+TEST_F(SdlSoundTest, NothingIsLoadedOrOpenedBeforeTheFirstSound) {
+    ASSERT_TRUE(sound_.setMusic(kRenderedTune));
+    sound_.stopMusic();
+    EXPECT_FALSE(loaded("libSDL2"));
+    EXPECT_FALSE(std::filesystem::exists(disk_.folder() / "mixed.raw"));
+    sound_.playEffect(kSounds / "click.wav");
+    EXPECT_TRUE(disk_.soundsAfter(0, kAudible));
+    EXPECT_TRUE(loaded("libSDL2-2.0"));
+    EXPECT_FALSE(loaded("libSDL2_mixer"));
+}
+
+TEST_F(SdlSoundTest, MidiChosenAfterWaveMusicPlaysThroughTheMixer) {
+    ASSERT_TRUE(sound_.setMusic(kRenderedTune));
+    sound_.playMusic();
+    ASSERT_TRUE(disk_.soundsAfter(0, kAudible));
+    EXPECT_FALSE(loaded("libSDL2_mixer"));
+    sound_.stopMusic();
+    ASSERT_TRUE(sound_.setMusic(kSounds / "music.mid"));
+    sound_.playMusic();
+    // The mixer opens the device anew, and the device starts its file over.
+    EXPECT_TRUE(disk_.soundsAfter(0, kAudible));
+    EXPECT_TRUE(loaded("libSDL2_mixer"));
+    // From now on the mixer plays the WAV too.
+    sound_.stopMusic();
+    ASSERT_TRUE(sound_.setMusic(kSounds / "shot.wav"));
+    sound_.playMusic();
+    EXPECT_TRUE(disk_.soundsAfter(disk_.renderedBytes(), kAudible));
+}
+
+TEST_F(SdlSoundTest, MidiIsSilentWithoutTheMixerModuleAndTheGameGoesOn) {
+    const std::filesystem::path modules = disk_.folder() / "modules";
+    std::filesystem::create_directories(modules);
+    std::filesystem::copy_file(kGame / "libkremnedol_light_sound.so",
+                               modules / "libkremnedol_light_sound.so");
+    SdlSound sound(modules);
+    ASSERT_TRUE(sound.setMusic(kSounds / "music.mid"));
+    ::testing::internal::CaptureStderr();
+    sound.playMusic();
+    sound.playMusic();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("libkremnedol_mixer_sound.so"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line, once: " << said;
+    sound.playEffect(kSounds / "click.wav");
+    EXPECT_TRUE(disk_.soundsAfter(0, kAudible));
+}
+
+struct Encoding {
+    const char* name;
+    ConstantWave wave;
+};
+
+class SdlSoundEncodingTest : public SdlSoundTest, public ::testing::WithParamInterface<Encoding> {};
+
+// Quiet music at a quarter of full scale, whatever its encoding, rate and channels, comes out
+// at that level: a sample read in a wrong format would come out at another one.
+TEST_P(SdlSoundEncodingTest, WaveMusicStreamsAtItsOwnLevel) {
+    ConstantWave wave = GetParam().wave;
+    wave.level = 0.25;
+    ASSERT_TRUE(sound_.setMusic(file("music.wav", test::constantWave(wave))));
+    sound_.playMusic();
+    ASSERT_TRUE(disk_.soundsAfter(0, kAudible));
+    const std::uintmax_t later = disk_.renderedBytes() + DiskAudio::kBytesPerSecond / 10;
+    const int loudest = disk_.loudestBetween(later, 3 * DiskAudio::kBytesPerSecond);
+    EXPECT_NEAR(loudest, kFullScale / 4, kFullScale / 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, SdlSoundEncodingTest,
+    ::testing::Values(Encoding{"unsigned8mono", {.bits = 8, .channels = 1, .rate = 22050}},
+                      Encoding{"signed16", {.bits = 16, .channels = 2, .rate = 44100}},
+                      Encoding{"signed32mono", {.bits = 32, .channels = 1, .rate = 8000}},
+                      Encoding{"float", {.tag = 3, .bits = 32, .channels = 2, .rate = 48000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlSoundTest, WaveMusicLoopsEvenWhenCutShort) {
+    const std::string whole = test::constantWave({.seconds = 0.2});
+    const std::string cut =
+        whole.substr(0, 40) + test::littleEndian(100000000, 4) + whole.substr(44);
+    for (const std::filesystem::path& music : {kSounds / "shot.wav", file("cut.wav", cut)}) {
+        sound_.stopMusic();
+        ASSERT_TRUE(sound_.setMusic(music)) << music;
+        sound_.playMusic();
+        ASSERT_TRUE(disk_.soundsAfter(disk_.renderedBytes(), kAudible)) << music;
+        // Both are over within half a second; a second later they must be heard again.
+        const std::uintmax_t later = disk_.renderedBytes() + DiskAudio::kBytesPerSecond;
+        EXPECT_TRUE(disk_.soundsAfter(later, kAudible)) << music;
+    }
+}
+
+struct Sum {
+    const char* name;
+    double musicLevel;  // 0: no music
+    double effectLevel;
+    int effects;
+    int lowest;
+    int highest;
+};
+
+class SdlSoundSumTest : public SdlSoundTest, public ::testing::WithParamInterface<Sum> {};
+
+TEST_P(SdlSoundSumTest, EffectsAddUpOverTheMusicEightAtATimeAndClip) {
+    // A few times real time, so that effects started one after another surely overlap.
+    setenv("SDL_DISKAUDIODELAY", "10", 1);
+    const Sum& sum = GetParam();
+    if (sum.musicLevel > 0) {
+        ASSERT_TRUE(
+            sound_.setMusic(file("music.wav", test::constantWave({.level = sum.musicLevel}))));
+        sound_.playMusic();
+        ASSERT_TRUE(disk_.soundsAfter(0, kAudible));
+    }
+    const std::filesystem::path effect =
+        file("effect.wav", test::constantWave({.seconds = 5, .level = sum.effectLevel}));
+    const std::uintmax_t before = disk_.renderedBytes();
+    for (int i = 0; i < sum.effects; ++i) sound_.playEffect(effect);
+    const int loudest = disk_.loudestBetween(before, 2 * DiskAudio::kBytesPerSecond);
+    EXPECT_GE(loudest, sum.lowest);
+    EXPECT_LE(loudest, sum.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sums, SdlSoundSumTest,
+                         ::testing::Values(Sum{"overMusic", 0.25, 0.5, 1, 24000, 25200},
+                                           Sum{"ninthDropped", 0, 0.1, 9, 26000, 26500},
+                                           Sum{"clipped", 0, 0.75, 2, kFullScale, kFullScale}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class SdlSoundEffectTest : public SdlSoundTest,
                            public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(SdlSoundEffectTest, ShippedEffectPlays) {
-    sound_.playEffect(kSounds / GetParam());
-    EXPECT_TRUE(disk_.soundsAfter(0, kAudible));
-}
-
 TEST_P(SdlSoundEffectTest, EffectPlaysAgainFromWhatWasKept) {
-    const std::filesystem::path copy = garbage("copy.wav", "");
+    const std::filesystem::path copy = file("copy.wav", "");
     std::filesystem::copy_file(kSounds / GetParam(), copy,
                                std::filesystem::copy_options::overwrite_existing);
     sound_.playEffect(copy);
@@ -124,24 +253,22 @@ TEST_P(SdlSoundEffectTest, EffectPlaysAgainFromWhatWasKept) {
 INSTANTIATE_TEST_SUITE_P(Shipped, SdlSoundEffectTest, ::testing::Values("click.wav", "shot.wav"));
 
 TEST_F(SdlSoundTest, UnplayableEffectsAreSkipped) {
-    const std::uintmax_t before = disk_.renderedBytes();
     sound_.playEffect(kSounds / "no-such-sound.wav");
-    sound_.playEffect(garbage("broken.wav", "RIFF....WAVEjunk"));
+    sound_.playEffect(file("broken.wav", "RIFF....WAVEjunk"));
     sound_.playEffect(kSounds / "music.mid");  // the mixer could make an effect of it, slowly
-    const std::uintmax_t length = disk_.renderedBytes() - before + DiskAudio::kBytesPerSecond / 2;
-    const int loudest = disk_.loudestBetween(before, length);
-    EXPECT_GE(loudest, 0) << "the device stopped rendering";
-    EXPECT_LE(loudest, kSilent);
+    expectSilenceAfter(0);
 }
 
 TEST(SdlSoundWithoutDevice, EveryCallQuietlyDoesNothing) {
     test::useMissingAudioDriver();
     ::testing::internal::CaptureStderr();
     {
-        SdlSound sound;
-        EXPECT_FALSE(sound.setMusic(kSounds / "music.mid"));
+        SdlSound sound(kGame);
+        sound.setMusic(kRenderedTune);
         sound.playMusic();
         sound.playEffect(kSounds / "click.wav");
+        sound.setMusic(kSounds / "music.mid");
+        sound.playMusic();
         sound.stopMusic();
     }
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
