@@ -93,6 +93,26 @@ bool DiskAudio::soundsAfter(std::uintmax_t from, int threshold) const {
     return false;
 }
 
+std::string DiskAudio::soundFrom(std::uintmax_t from, std::uintmax_t length) const {
+    const auto deadline = Clock::now() + kPatience;
+    from = frameStart(from);
+    while (Clock::now() < deadline) {
+        const std::uintmax_t end = frameStart(renderedBytes());
+        const std::vector<char> bytes = readBytes(output_, from, end - std::min(from, end));
+        const auto loud = std::find_if(bytes.begin(), bytes.end(), [](char b) { return b != 0; });
+        if (loud != bytes.end()) {
+            const std::uintmax_t start = frameStart(from + (loud - bytes.begin()));
+            while (renderedBytes() < start + length && Clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const std::vector<char> sound = readBytes(output_, start, length);
+            return {sound.begin(), sound.end()};
+        }
+        from = std::max(from, end);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return {};
+}
+
 void useMissingAudioDriver() {
     setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
 }

@@ -24,6 +24,9 @@ public:
     int loudestBetween(std::uintmax_t from, std::uintmax_t length) const;
     // Whether a sample louder than `threshold` appears after `from` before time runs out.
     bool soundsAfter(std::uintmax_t from, int threshold) const;
+    // The `length` bytes rendered from the first frame after `from` that is not silent; fewer
+    // when they do not come in time.
+    std::string soundFrom(std::uintmax_t from, std::uintmax_t length) const;
 
     static constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * 2;
     // A deadline, not a wait: the answer comes as soon as the sound does; a loaded machine can

@@ -139,6 +139,27 @@ TEST_F(SdlSoundTest, MidiChosenAfterWaveMusicPlaysThroughTheMixer) {
     EXPECT_TRUE(disk_.soundsAfter(disk_.renderedBytes(), kAudible));
 }
 
+// Both engines stream the rendered tune sample for sample as it was written.
+TEST_F(SdlSoundTest, BothEnginesPlayTheRenderedTuneAsItIs) {
+    constexpr std::uintmax_t kHeaderBytes = 44;
+    const std::uintmax_t length = 3 * DiskAudio::kBytesPerSecond;
+    const std::string tune = contentOf(kRenderedTune).substr(kHeaderBytes, length);
+    ASSERT_TRUE(sound_.setMusic(kRenderedTune));
+    sound_.playMusic();
+    EXPECT_TRUE(disk_.soundFrom(0, length) == tune) << "light engine";
+
+    sound_.stopMusic();
+    ASSERT_TRUE(sound_.setMusic(kSounds / "music.mid"));
+    sound_.playMusic();
+    ASSERT_TRUE(disk_.soundsAfter(0, kAudible));
+    sound_.stopMusic();
+    ASSERT_TRUE(sound_.setMusic(kRenderedTune));
+    const std::uintmax_t stopped = disk_.renderedBytes() + DiskAudio::kBytesPerSecond / 10;
+    ASSERT_EQ(disk_.loudestBetween(stopped, DiskAudio::kBytesPerSecond / 10), 0);
+    sound_.playMusic();
+    EXPECT_TRUE(disk_.soundFrom(stopped, length) == tune) << "mixer";
+}
+
 TEST_F(SdlSoundTest, MidiIsSilentWithoutTheMixerModuleAndTheGameGoesOn) {
     const std::filesystem::path modules = disk_.folder() / "modules";
     std::filesystem::create_directories(modules);
