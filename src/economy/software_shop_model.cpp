@@ -1,5 +1,7 @@
 #include "software_shop_model.h"
 
+#include "text/money_text.h"
+
 namespace kremnedol {
 
 namespace {
@@ -90,7 +92,7 @@ void SoftwareShopModel::selectTitle(SoftwareGroup group, int row) {
                            .price = list.price(s_, row),
                            .size = list.titles[row].size};
     buyEnabled_ = true;
-    priceText_ = "$" + std::to_string(offer_->price);
+    priceText_ = dollars(offer_->price);
     sizeText_ = std::to_string(offer_->size) + " Mb";
 }
 
