@@ -29,7 +29,7 @@ protected:
         Resizable,   // the usual frame; `size` is where it starts
     };
     struct Look {
-        const char* picture;  // file in the program folder
+        const char* picture;  // file in the program folder, kept until the window first shows
         QSize size;
         Frame frame;
         const char* pictureName = nullptr;  // where the picture is a control of its own

@@ -7,12 +7,12 @@
 
 namespace kremnedol {
 
-// A borderless window shows its caption as its heading. The buttons keep clear of the globe in
-// the lower right of the picture.
 InternetChoiceWindow::InternetChoiceWindow(InternetChoiceModel& model,
                                            const std::filesystem::path& programDir)
     : GameDialog(model, programDir, {"choice.jpg", {360, 200}, Frame::Borderless}) {}
 
+// A borderless window shows its caption as its heading. The buttons keep clear of the globe in
+// the lower right of the picture.
 void InternetChoiceWindow::buildControls() {
     QLabel* heading = addLabel(*this, {}, {26, 14, 200, 28});
     lookLikeHeading(*heading, 14);
