@@ -27,7 +27,9 @@ ModelBinder::Sync scrollCredits(QLabel& credits) {
 }  // namespace
 
 AboutBox::AboutBox(AboutModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"about.jpg", {420, 360}, Frame::Borderless}) {
+    : GameDialog(model, programDir, {"about.jpg", {420, 360}, Frame::Borderless}) {}
+
+void AboutBox::buildControls() {
     lookLikeHeading(*addLabel(*this, {}, {24, 22, 250, 34}, "ProductName"), 17);
     lookLikeValue(*addLabel(*this, {}, {26, 58, 250, 20}, "Version"), 10);
     addLabel(*this, {}, {24, 94, 372, 18}, "Copyright");

@@ -10,6 +10,9 @@ class AboutBox : public GameDialog {
     Q_OBJECT
 public:
     AboutBox(AboutModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

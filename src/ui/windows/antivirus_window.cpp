@@ -12,8 +12,9 @@
 namespace kremnedol {
 
 AntivirusWindow::AntivirusWindow(AntivirusModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"antivirus.jpg", {520, 320}, Frame::Captioned}),
-      programDir_(programDir) {
+    : GameDialog(model, programDir, {"antivirus.jpg", {520, 320}, Frame::Captioned}) {}
+
+void AntivirusWindow::buildControls() {
     animation_ = addLabel(*this, {}, {20, 16, 96, 72}, "Animate1");
     lookLikeValue(*addLabel(*this, {}, {132, 22, 200, 24}, "lbst"), 11);
     auto* bar = new QProgressBar(this);
@@ -46,7 +47,7 @@ void AntivirusWindow::loadFrames() {
     if (!frames_.empty()) return;
     for (int i = 1; i <= kFrames; ++i) {
         const std::string file = "scan" + std::to_string(i) + ".png";
-        frames_.push_back(loadPicture(programDir_, file.c_str()));
+        frames_.push_back(loadPicture(programDir(), file.c_str()));
     }
 }
 

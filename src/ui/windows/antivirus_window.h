@@ -24,6 +24,7 @@ public:
     static constexpr int kLoops = 300;
 
 protected:
+    void buildControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -31,8 +32,7 @@ private:
     void animate(bool on);
     void nextFrame();
 
-    std::filesystem::path programDir_;
-    QLabel* animation_;
+    QLabel* animation_ = nullptr;
     std::vector<QPixmap> frames_;  // decoded when the animation first plays
     int frame_ = 0;
     int shownFrames_ = 0;

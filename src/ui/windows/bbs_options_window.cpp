@@ -38,7 +38,10 @@ ModelBinder::Sync nameBox(QLineEdit& box) {
 
 BbsOptionsWindow::BbsOptionsWindow(BbsOptionsModel& model, const std::filesystem::path& programDir)
     : GameDialog(model, programDir,
-                 {"bbs_options.jpg", {kWidth, BbsOptionsModel::kTallHeight}, Frame::Captioned}) {
+                 {"bbs_options.jpg", {kWidth, BbsOptionsModel::kTallHeight}, Frame::Captioned}),
+      model_(model) {}
+
+void BbsOptionsWindow::buildControls() {
     QPushButton* leave = addButton(*this, "sbexit", {}, {10, 10, 28, 82});
     leave->setStyleSheet("font-weight: bold;");
     addButton(*this, "sbcall", {}, {50, 10, 168, 36});
@@ -47,13 +50,13 @@ BbsOptionsWindow::BbsOptionsWindow(BbsOptionsModel& model, const std::filesystem
     group->setObjectName("bbsname");
     addButton(*group, "bbok", {}, {128, 20, 40, 28});
 
-    QLineEdit* name = addNameBox(*group, model);
+    QLineEdit* name = addNameBox(*group, model_);
     ModelBinder& binder = bindModel();
     binder.showWith("Edit1", nameBox(*name));
     binder.alsoShow("bbsname",
                     [group](const ControlView& view) { group->move(view.position, kNameTop); });
-    binder.alsoShow(model.windowName(), [this, &model](const ControlView&) {
-        if (model.height() > 0) setFixedSize(kWidth, model.height());
+    binder.alsoShow(windowName(), [this](const ControlView&) {
+        if (model_.height() > 0) setFixedSize(kWidth, model_.height());
     });
     binder.alsoShow("bbok", [this, fixed = false](const ControlView& view) mutable {
         // Fixing the name puts the window in the middle of the screen.

@@ -11,6 +11,12 @@ class BbsOptionsWindow : public GameDialog {
     Q_OBJECT
 public:
     BbsOptionsWindow(BbsOptionsModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
+
+private:
+    BbsOptionsModel& model_;
 };
 
 }  // namespace kremnedol

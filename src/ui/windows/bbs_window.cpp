@@ -64,7 +64,9 @@ ModelBinder::Sync terminalLines(QPlainTextEdit& console) {
 
 BbsWindow::BbsWindow(BbsModel& model, const std::filesystem::path& programDir)
     : GameDialog(model, programDir, {"bbs.jpg", {kWidth, BbsModel::kHeight}, Frame::Captioned}),
-      model_(model) {
+      model_(model) {}
+
+void BbsWindow::buildControls() {
     setStyleSheet(kTerminalLook);
     const char* buttons[] = {"sbfiles", "sbmes", "sbzabr", "sbzal", "sbdisc"};
     for (int i = 0; i < 5; ++i) addButton(*this, buttons[i], {}, {8 + 102 * i, 8, 98, 26});
@@ -86,7 +88,7 @@ BbsWindow::BbsWindow(BbsModel& model, const std::filesystem::path& programDir)
 
     ModelBinder& binder = bindModel();
     binder.showWith("Memo1", terminalLines(*console));
-    binder.alsoShow(model.windowName(),
+    binder.alsoShow(windowName(),
                     [this](const ControlView&) { setFixedSize(kWidth, model_.height()); });
     console->setFocus();
 }

@@ -13,6 +13,7 @@ public:
     BbsWindow(BbsModel& model, const std::filesystem::path& programDir);
 
 protected:
+    void buildControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -23,10 +23,12 @@ void addFrame(QWidget& parent, const char* name, const QRect& geometry, const ch
 
 }  // namespace
 
-// The panel keeps right of the floppy in the lower left of the picture.
 CompletionWindow::CompletionWindow(CompletionModel& model, const std::filesystem::path& programDir)
     : GameDialog(model, programDir, {"complete.jpg", {520, 400}, Frame::Borderless}),
-      model_(model) {
+      model_(model) {}
+
+// The panel keeps right of the floppy in the lower left of the picture.
+void CompletionWindow::buildControls() {
     addFrame(*this, "Shape1", {5, 5, 510, 390}, "2px solid #ffb23c");
     addFrame(*this, "Shape2", {11, 11, 498, 378}, "1px solid #58c8d8");
 

@@ -12,6 +12,7 @@ public:
     CompletionWindow(CompletionModel& model, const std::filesystem::path& programDir);
 
 protected:
+    void buildControls() override;
     bool event(QEvent* event) override;
 
 private:

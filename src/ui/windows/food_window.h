@@ -10,6 +10,9 @@ class FoodWindow : public GameDialog {
     Q_OBJECT
 public:
     FoodWindow(FoodModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

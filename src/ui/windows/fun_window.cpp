@@ -10,7 +10,9 @@
 namespace kremnedol {
 
 FunWindow::FunWindow(FunModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"fun.jpg", {460, 320}, Frame::Captioned}), model_(model) {
+    : GameDialog(model, programDir, {"fun.jpg", {460, 320}, Frame::Captioned}), model_(model) {}
+
+void FunWindow::buildControls() {
     const char* outings[] = {"sbbar", "sbkino", "sbclub", "sbdisco"};
     for (int i = 0; i < 4; ++i) addButton(*this, outings[i], {}, {26, 22 + 42 * i, 262, 32});
     QLabel* activity = addLabel(*this, {}, {26, 196, 262, 24}, "Label1");

@@ -15,6 +15,7 @@ public:
     void reject() override;
 
 protected:
+    void buildControls() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

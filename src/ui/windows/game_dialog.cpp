@@ -9,7 +9,7 @@ namespace kremnedol {
 
 GameDialog::GameDialog(WindowModel& model, const std::filesystem::path& programDir,
                        const Look& look)
-    : model_(model) {
+    : model_(model), programDir_(programDir), look_(look) {
     setObjectName(QString::fromStdString(model.windowName()));
     if (look.frame == Frame::Borderless) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     if (look.frame == Frame::Resizable) {
@@ -18,10 +18,22 @@ GameDialog::GameDialog(WindowModel& model, const std::filesystem::path& programD
     } else {
         setFixedSize(look.size);
     }
-    new Backdrop(*this, loadPicture(programDir, look.picture), look.pictureName);
 }
 
 GameDialog::~GameDialog() = default;
+
+void GameDialog::ensureBuilt() {
+    if (built_) return;
+    built_ = true;
+    new Backdrop(*this, loadPicture(programDir_, look_.picture), look_.pictureName);
+    buildControls();
+}
+
+// Built before the window shows, so that the binder sees the show and the first paint has it all.
+void GameDialog::setVisible(bool visible) {
+    if (visible) ensureBuilt();
+    QDialog::setVisible(visible);
+}
 
 ModelBinder& GameDialog::bindModel() {
     binder_ = std::make_unique<ModelBinder>(model_, *this);

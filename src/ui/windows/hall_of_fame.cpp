@@ -10,9 +10,11 @@
 
 namespace kremnedol {
 
-// The trophy stands in the lower right of the picture, under the last line.
 HallOfFame::HallOfFame(HallOfFameModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"hiscores.jpg", {440, 460}, Frame::Borderless}) {
+    : GameDialog(model, programDir, {"hiscores.jpg", {440, 460}, Frame::Borderless}) {}
+
+// The trophy stands in the lower right of the picture, under the last line.
+void HallOfFame::buildControls() {
     QLabel* heading = addLabel(*this, {}, {60, 20, 320, 32}, "StaticText1");
     heading->setAlignment(Qt::AlignCenter);
     lookLikeHeading(*heading, 15);

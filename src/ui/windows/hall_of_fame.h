@@ -10,6 +10,9 @@ class HallOfFame : public GameDialog {
     Q_OBJECT
 public:
     HallOfFame(HallOfFameModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

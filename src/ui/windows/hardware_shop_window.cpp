@@ -45,7 +45,9 @@ void addGroupOfParts(QWidget& window, const HardwareCategory& category) {
 
 HardwareShopWindow::HardwareShopWindow(HardwareShopModel& model,
                                        const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"hardware.jpg", {802, 600}, Frame::Captioned}) {
+    : GameDialog(model, programDir, {"hardware.jpg", {802, 600}, Frame::Captioned}) {}
+
+void HardwareShopWindow::buildControls() {
     lookLikeHeading(*addLabel(*this, "Апгрейд компа", {18, 14, 300, 30}), 15);
     for (const HardwareCategory& category : hardwareCategories()) addGroupOfParts(*this, category);
     addSunkenText(*this, "stmon", {14, 556, 250, 30}, Qt::AlignLeft);

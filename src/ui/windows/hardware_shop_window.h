@@ -10,6 +10,9 @@ class HardwareShopWindow : public GameDialog {
     Q_OBJECT
 public:
     HardwareShopWindow(HardwareShopModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

@@ -51,10 +51,11 @@ QLabel* addHousePicture(QWidget& page, const char* name, QPoint at) {
 }  // namespace
 
 HousingWindow::HousingWindow(HousingModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"houses.jpg", {600, 470}, Frame::Captioned}),
-      model_(model),
-      programDir_(programDir) {
+    : GameDialog(model, programDir, {"houses.jpg", {600, 470}, Frame::Captioned}), model_(model) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void HousingWindow::buildControls() {
     pages_ = new QTabWidget(this);
     pages_->setObjectName("pc1");
     pages_->setGeometry(12, 12, 576, 404);
@@ -114,7 +115,7 @@ void HousingWindow::buildBuyPage(QWidget& page) {
 const QPixmap& HousingWindow::house(int tier) {
     QPixmap& picture = houses_.at(static_cast<std::size_t>(tier - 1));
     if (picture.isNull()) {
-        picture = loadPicture(programDir_, ("house" + std::to_string(tier) + ".jpg").c_str());
+        picture = loadPicture(programDir(), ("house" + std::to_string(tier) + ".jpg").c_str());
     }
     return picture;
 }

@@ -18,6 +18,9 @@ class HousingWindow : public GameDialog {
 public:
     HousingWindow(HousingModel& model, const std::filesystem::path& programDir);
 
+protected:
+    void buildControls() override;
+
 private:
     void buildHomePage(QWidget& page);
     void buildBuyPage(QWidget& page);
@@ -26,7 +29,6 @@ private:
     ModelBinder::Sync housePicture(QLabel& picture);
 
     HousingModel& model_;
-    std::filesystem::path programDir_;
     QTabWidget* pages_ = nullptr;
     std::array<QPixmap, kHouseTiers> houses_;
 };

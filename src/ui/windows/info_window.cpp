@@ -28,6 +28,9 @@ InfoWindow::InfoWindow(InfoWindowModel& model, const std::filesystem::path& prog
     : GameDialog(model, programDir, {"info.jpg", {640, 480}, Frame::Resizable}) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void InfoWindow::buildControls() {
     QTextEdit* memo = addMemo(*this, "Memo1");
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     showAsTyped(*memo);

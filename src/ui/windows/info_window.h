@@ -10,6 +10,9 @@ class InfoWindow : public GameDialog {
     Q_OBJECT
 public:
     InfoWindow(InfoWindowModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

@@ -11,7 +11,9 @@ namespace kremnedol {
 
 InstallationWindow::InstallationWindow(InstallationModel& model,
                                        const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"install.jpg", {320, 270}, Frame::Captioned}) {
+    : GameDialog(model, programDir, {"install.jpg", {320, 270}, Frame::Captioned}) {}
+
+void InstallationWindow::buildControls() {
     lookLikeHeading(*addLabel(*this, "Операционки на винт", {16, 10, 280, 26}), 12);
     addListBox(*this, "list", {16, 42, 180, 132});
     auto* gauge = new PercentGauge(this);

@@ -11,6 +11,9 @@ class InstallationWindow : public GameDialog {
     Q_OBJECT
 public:
     InstallationWindow(InstallationModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

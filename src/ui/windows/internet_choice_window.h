@@ -10,6 +10,9 @@ class InternetChoiceWindow : public GameDialog {
     Q_OBJECT
 public:
     InternetChoiceWindow(InternetChoiceModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

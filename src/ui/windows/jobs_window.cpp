@@ -17,9 +17,11 @@ constexpr int kTop = 52;
 constexpr int kRowHeight = 34;
 }  // namespace
 
-// Three columns: the job, what it asks for, and what it pays while the mouse is on the job.
 JobsWindow::JobsWindow(JobsModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"jobs.jpg", {560, 440}, Frame::Captioned}), model_(model) {
+    : GameDialog(model, programDir, {"jobs.jpg", {560, 440}, Frame::Captioned}), model_(model) {}
+
+// Three columns: the job, what it asks for, and what it pays while the mouse is on the job.
+void JobsWindow::buildControls() {
     const std::pair<const char*, int> headings[] = {
         {"Работа", 28}, {"Что нужно", 196}, {"Зарплата", 380}};
     for (const auto& [text, x] : headings)

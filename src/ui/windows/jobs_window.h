@@ -16,6 +16,7 @@ public:
     JobsWindow(JobsModel& model, const std::filesystem::path& programDir);
 
 protected:
+    void buildControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

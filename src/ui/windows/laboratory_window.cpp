@@ -26,8 +26,10 @@ QProgressBar* addPhaseBar(QWidget& parent, const char* name, const QRect& geomet
 }  // namespace
 
 LaboratoryWindow::LaboratoryWindow(LaboratoryModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"lab.jpg", {470, 290}, Frame::Captioned}) {
-    auto* animation = new FrameStrip(*this, loadPicture(programDir, "copy_anim.png"),
+    : GameDialog(model, programDir, {"lab.jpg", {470, 290}, Frame::Captioned}) {}
+
+void LaboratoryWindow::buildControls() {
+    auto* animation = new FrameStrip(*this, loadPicture(programDir(), "copy_anim.png"),
                                      LaboratoryModel::kFrames, {22, 24, 176, 88}, "Animate1");
     lookLikeValue(*addLabel(*this, {}, {218, 22, 230, 18}, "lb1"));
     addPhaseBar(*this, "pb1", {218, 44, 230, 16});

@@ -11,6 +11,9 @@ class LaboratoryWindow : public GameDialog {
     Q_OBJECT
 public:
     LaboratoryWindow(LaboratoryModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

@@ -54,10 +54,12 @@ ModelBinder::Sync priceText(QLineEdit& box) {
 }  // namespace
 
 MarketWindow::MarketWindow(MarketModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"market.jpg", {600, 420}, Frame::Captioned}) {
+    : GameDialog(model, programDir, {"market.jpg", {600, 420}, Frame::Captioned}), model_(model) {}
+
+void MarketWindow::buildControls() {
     lookLikeHeading(*addLabel(*this, {}, {24, 18, 360, 26}, "Label2"), 13);
 
-    const Picture discPicture = loadPicture(programDir, "disc.png");
+    const Picture discPicture = loadPicture(programDir(), "disc.png");
     std::vector<std::pair<std::string, QWidget*>> pictures;
     for (int disc = 0; disc < MarketModel::kDiscPictures; ++disc) {
         const std::string name = "cd" + std::to_string(disc + 1);
@@ -71,7 +73,7 @@ MarketWindow::MarketWindow(MarketModel& model, const std::filesystem::path& prog
     for (int person = 0; person < MarketModel::kPeople; ++person) {
         const std::string name = "im" + std::to_string(person + 1);
         auto* picture = new Sprite(
-            *this, loadPicture(programDir, kPeoplePictures[person]),
+            *this, loadPicture(programDir(), kPeoplePictures[person]),
             {MarketModel::kOffStage, kPeopleTop, kPersonSize.width(), kPersonSize.height()});
         picture->setObjectName(QString::fromStdString(name));
         people.emplace_back(name, picture);
@@ -88,7 +90,7 @@ MarketWindow::MarketWindow(MarketModel& model, const std::filesystem::path& prog
     addButton(*this, "Button1", {}, {310, 360, 120, 32});
     addButton(*this, "SpeedButton1", {}, {454, 360, 120, 32});
 
-    QLineEdit* price = addPriceBox(*this, model);
+    QLineEdit* price = addPriceBox(*this, model_);
     ModelBinder& binder = bindModel();
     binder.showWith("edprice", priceText(*price));
     for (const auto& [name, picture] : pictures) binder.showWith(name, showOrHide(*picture));

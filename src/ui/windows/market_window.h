@@ -11,6 +11,12 @@ class MarketWindow : public GameDialog {
     Q_OBJECT
 public:
     MarketWindow(MarketModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
+
+private:
+    MarketModel& model_;
 };
 
 }  // namespace kremnedol

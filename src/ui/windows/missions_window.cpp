@@ -27,7 +27,9 @@ constexpr int kCursorBlinkMs = 530;
 }  // namespace
 
 MissionsWindow::MissionsWindow(MissionsModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"missions.jpg", {600, 420}, Frame::Borderless}) {
+    : GameDialog(model, programDir, {"missions.jpg", {600, 420}, Frame::Borderless}) {}
+
+void MissionsWindow::buildControls() {
     QLabel* heading = addLabel(*this, {}, {24, 12, 300, 28});
     lookLikeHeading(*heading, 14);
     terminal_ = new QPlainTextEdit(this);
@@ -51,7 +53,7 @@ MissionsWindow::MissionsWindow(MissionsModel& model, const std::filesystem::path
         text_ = lines.join(u'\n');
         showConsole();
     });
-    binder.alsoShow(model.windowName(), [heading](const ControlView& window) {
+    binder.alsoShow(windowName(), [heading](const ControlView& window) {
         heading->setText(QString::fromStdString(window.text));
     });
     cursorBlink_.setInterval(kCursorBlinkMs);

@@ -17,13 +17,14 @@ public:
     MissionsWindow(MissionsModel& model, const std::filesystem::path& programDir);
 
 protected:
+    void buildControls() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void showConsole();
 
-    QPlainTextEdit* terminal_;
+    QPlainTextEdit* terminal_ = nullptr;
     QString text_;
     bool cursorOn_ = true;
     QTimer cursorBlink_;

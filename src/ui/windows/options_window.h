@@ -10,6 +10,9 @@ class OptionsWindow : public GameDialog {
     Q_OBJECT
 public:
     OptionsWindow(OptionsWindowModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

@@ -11,7 +11,9 @@ namespace kremnedol {
 
 PauseWindow::PauseWindow(PauseWindowModel& model, const std::filesystem::path& programDir)
     : GameDialog(model, programDir, {"pause.jpg", {360, 220}, Frame::Borderless, "Image1"}),
-      model_(model) {
+      model_(model) {}
+
+void PauseWindow::buildControls() {
     QLabel* title = addLabel(*this, {}, {0, 58, 360, 56}, "Label1");
     title->setAlignment(Qt::AlignCenter);
     QFont big("DejaVu Sans", 30, QFont::Black);

@@ -12,6 +12,9 @@ ProgrammingWindow::ProgrammingWindow(ProgrammingModel& model,
                                      const std::filesystem::path& programDir)
     : GameDialog(model, programDir, {"programming.jpg", {380, 176}, Frame::Borderless}) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+void ProgrammingWindow::buildControls() {
     lookLikeHeading(*addLabel(*this, {}, {24, 20, 300, 26}, "lbwr"), 13);
     QLabel* dots = addLabel(*this, {}, {24, 62, 332, 24}, "lbprogress");
     lookLikeValue(*dots, 14);

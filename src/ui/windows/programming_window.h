@@ -10,6 +10,9 @@ class ProgrammingWindow : public GameDialog {
     Q_OBJECT
 public:
     ProgrammingWindow(ProgrammingModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

@@ -11,6 +11,9 @@ ProgressPopup::ProgressPopup(ProgressPopupModel& model, const std::filesystem::p
     // A caption, but no buttons on it: the popup goes away by itself.
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
+}
+
+void ProgressPopup::buildControls() {
     addSunkenText(*this, "st1", {16, 16, 280, 24});
     auto* bar = new QProgressBar(this);
     bar->setObjectName("pb");

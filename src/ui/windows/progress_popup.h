@@ -10,6 +10,9 @@ class ProgressPopup : public GameDialog {
     Q_OBJECT
 public:
     ProgressPopup(ProgressPopupModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

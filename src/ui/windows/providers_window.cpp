@@ -12,7 +12,9 @@ namespace kremnedol {
 
 ProvidersWindow::ProvidersWindow(ProvidersModel& model, const std::filesystem::path& programDir)
     : GameDialog(model, programDir, {"providers.jpg", {420, 300}, Frame::Borderless}),
-      tick_(loadPicture(programDir, "tick.png")) {
+      tick_(loadPicture(programDir, "tick.png")) {}
+
+void ProvidersWindow::buildControls() {
     QLabel* heading = addLabel(*this, {}, {26, 14, 300, 28});
     lookLikeHeading(*heading, 14);
     for (int i = 0; i < static_cast<int>(kProviders.size()); ++i) {
@@ -39,7 +41,7 @@ ProvidersWindow::ProvidersWindow(ProvidersModel& model, const std::filesystem::p
     // The close button has no caption of its own, only its cross.
     binder.showWith("SpeedButton1", [](const ControlView&) {});
     close->setText(QStringLiteral("×"));
-    binder.alsoShow(model.windowName(), [heading](const ControlView& window) {
+    binder.alsoShow(windowName(), [heading](const ControlView& window) {
         heading->setText(QString::fromStdString(window.text));
     });
 }

@@ -13,6 +13,7 @@ public:
     ProvidersWindow(ProvidersModel& model, const std::filesystem::path& programDir);
 
 protected:
+    void buildControls() override;
     void showEvent(QShowEvent* event) override;
 
 private:

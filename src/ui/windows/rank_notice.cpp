@@ -24,7 +24,9 @@ QLabel* addCheer(QWidget& parent, const char* name, const QRect& geometry, const
 
 // The picture itself is the background shape.
 RankNotice::RankNotice(RankNoticeModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"rank.jpg", {400, 220}, Frame::Borderless, "Shape1"}) {
+    : GameDialog(model, programDir, {"rank.jpg", {400, 220}, Frame::Borderless, "Shape1"}) {}
+
+void RankNotice::buildControls() {
     QLabel* message = addLabel(*this, {}, {35, 76, 330, 44}, "Label1");
     message->setAlignment(Qt::AlignCenter);
     message->setFont(QFont("DejaVu Sans", 13, QFont::Bold));

@@ -10,6 +10,9 @@ class RankNotice : public GameDialog {
     Q_OBJECT
 public:
     RankNotice(RankNoticeModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

@@ -31,7 +31,9 @@ void addLine(QWidget& window, const QString& caption, const char* name, int x, i
 
 SoftwareShopWindow::SoftwareShopWindow(SoftwareShopModel& model,
                                        const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"software.jpg", {660, 330}, Frame::Captioned}) {
+    : GameDialog(model, programDir, {"software.jpg", {660, 330}, Frame::Captioned}) {}
+
+void SoftwareShopWindow::buildControls() {
     lookLikeHeading(*addLabel(*this, "Софт на любой вкус", {18, 10, 300, 28}), 14);
     int column = 0;
     for (const SoftwareList& list : softwareLists()) addList(*this, list, column++);

@@ -11,6 +11,9 @@ class SoftwareShopWindow : public GameDialog {
     Q_OBJECT
 public:
     SoftwareShopWindow(SoftwareShopModel& model, const std::filesystem::path& programDir);
+
+protected:
+    void buildControls() override;
 };
 
 }  // namespace kremnedol

@@ -14,6 +14,9 @@ VirusAttackWindow::VirusAttackWindow(VirusAttackModel& model,
     : GameDialog(model, programDir, {"viruses.jpg", {460, 230}, Frame::Captioned}), model_(model) {
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
+}
+
+void VirusAttackWindow::buildControls() {
     QLabel* count = addLabel(*this, {}, {20, 22, 420, 36}, "lbvir");
     count->setAlignment(Qt::AlignCenter);
     count->setFont(QFont("DejaVu Sans", 15, QFont::Bold));

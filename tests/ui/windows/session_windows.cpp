@@ -7,6 +7,8 @@
 #include <QTest>
 #include <algorithm>
 
+#include "game_dialog.h"
+
 namespace kremnedol::testing {
 
 QWidget& SessionWindows::view(const char* window) {
@@ -15,6 +17,8 @@ QWidget& SessionWindows::view(const char* window) {
         ADD_FAILURE() << "no view for " << window;
         return mainWindow;
     }
+    // The tests look at a window's controls also before it is first shown.
+    if (auto* dialog = qobject_cast<GameDialog*>(found)) dialog->ensureBuilt();
     return *found;
 }
 

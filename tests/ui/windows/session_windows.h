@@ -22,7 +22,7 @@ namespace kremnedol::testing {
 struct SessionWindows : ::testing::Test {
     static constexpr const char* kVersion = "3.1";
 
-    // The view of `window`; fails the test when there is none.
+    // The view of `window` with its controls built; fails the test when there is none.
     QWidget& view(const char* window);
     template <typename W = QWidget>
     W* control(const char* window, const char* name) {

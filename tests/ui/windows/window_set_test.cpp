@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
 
 #include "event_helpers.h"
+#include "game_dialog.h"
 #include "picture.h"
 #include "session_windows.h"
 
@@ -14,12 +17,22 @@ namespace {
 
 using testing::SessionWindows;
 
+QString pictureFile(const testing::TempDir& folder, const char* name) {
+    return QFile::decodeName((folder / name).c_str());
+}
+
+void writePicture(const testing::TempDir& folder, const char* name) {
+    QPixmap picture(64, 48);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(pictureFile(folder, name))) << name;
+}
+
 TEST_F(SessionWindows, EveryWindowHasAViewWithEveryControlOfItsModel) {
     for (const WindowModel* model : session.windows()) {
         const char* name = model->windowName().c_str();
         if (model == &session.main) continue;
-        QWidget* shown = windows.view(name);
-        ASSERT_NE(shown, nullptr) << name;
+        ASSERT_NE(windows.view(name), nullptr) << name;
+        QWidget* shown = &view(name);
         EXPECT_EQ(shown->objectName(), name);
         for (const ControlBinding& control : model->controls()) {
             EXPECT_NE(shown->findChild<QObject*>(control.name.c_str()), nullptr)
@@ -127,18 +140,67 @@ TEST_F(SessionWindows, TheNavigatorShowsAWindowModallyUntilItsButtonClosesIt) {
 
 // Every window is made at start-up; its picture waits until the window is first shown.
 TEST_F(SessionWindows, AWindowDecodesItsPictureWhenFirstShown) {
-    const auto file = [this](const char* name) {
-        return QFile::decodeName((folder / name).c_str());
-    };
-    for (const char* name : {"options.jpg", "info.jpg"}) {
-        QPixmap picture(64, 48);
-        picture.fill(Qt::darkBlue);
-        ASSERT_TRUE(picture.save(file(name)));
-    }
+    for (const char* name : {"options.jpg", "info.jpg"}) writePicture(folder, name);
     view("TForm23").show();
     view("TForm23").grab();
-    EXPECT_TRUE(Picture::isFileDecoded(file("info.jpg")));
-    EXPECT_FALSE(Picture::isFileDecoded(file("options.jpg"))) << "the options were not shown";
+    EXPECT_TRUE(Picture::isFileDecoded(pictureFile(folder, "info.jpg")));
+    EXPECT_FALSE(Picture::isFileDecoded(pictureFile(folder, "options.jpg")))
+        << "the options were not shown";
+}
+
+// A second set of windows over the same session, made when the folder already holds the
+// pictures: the small windows build neither their controls nor their pictures at start-up.
+TEST_F(SessionWindows, StartUpMakesTheSmallWindowsWithoutTheirControlsOrPictures) {
+    const char* pictures[] = {
+        "about.jpg",    "antivirus.jpg", "bbs.jpg",       "bbs_options.jpg", "choice.jpg",
+        "complete.jpg", "food.jpg",      "fun.jpg",       "hardware.jpg",    "hiscores.jpg",
+        "houses.jpg",   "info.jpg",      "install.jpg",   "jobs.jpg",        "lab.jpg",
+        "market.jpg",   "missions.jpg",  "options.jpg",   "pause.jpg",       "programming.jpg",
+        "progress.jpg", "providers.jpg", "rank.jpg",      "software.jpg",    "viruses.jpg",
+        "tick.png",     "disc.png",      "copy_anim.png", "scan1.png",       "house1.jpg"};
+    for (const char* name : pictures) writePicture(folder, name);
+    QtNavigator otherNavigator;
+    const WindowSet made(session, otherNavigator, mainWindow);
+    QCoreApplication::processEvents();
+
+    for (const WindowModel* model : session.windows()) {
+        if (model == &session.main || model == &session.splash) continue;
+        const QWidget* window = made.view(model->windowName());
+        ASSERT_NE(window, nullptr) << model->windowName();
+        EXPECT_TRUE(window->findChildren<QWidget*>().isEmpty()) << model->windowName();
+    }
+    for (const char* name : pictures) {
+        EXPECT_FALSE(Picture::isFileDecoded(pictureFile(folder, name))) << name;
+    }
+}
+
+// Shown, hidden and shown again, a window keeps the controls it built when first shown.
+TEST_F(SessionWindows, AWindowBuildsItsControlsOnce) {
+    const std::pair<const char*, const char*> controls[] = {
+        {"Toptform", "c1"}, {"TForm23", "Memo1"}, {"Thouses", "curim"}, {"TForm5", "ram1"}};
+    for (const auto& [name, control] : controls) {
+        QWidget& window = *windows.view(name);
+        window.show();
+        QObject* built = window.findChild<QObject*>(control);
+        ASSERT_NE(built, nullptr) << name;
+        const qsizetype widgets = window.findChildren<QWidget*>().size();
+        window.hide();
+        window.show();
+        qobject_cast<GameDialog*>(&window)->ensureBuilt();
+        EXPECT_EQ(window.findChild<QObject*>(control), built) << name;
+        EXPECT_EQ(window.findChildren<QWidget*>().size(), widgets) << name;
+        window.hide();
+    }
+}
+
+// The controls are bound when they are built: a window first shown late shows the game as it is.
+TEST_F(SessionWindows, AWindowFirstShownLateShowsTheGameAsItIsThen) {
+    session.game.state.statusText = "Хакер";
+    QWidget& notice = *windows.view("TForm20");
+    notice.show();
+    auto* message = notice.findChild<QLabel*>("Label1");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "Ура! Ты теперь - Хакер!");
 }
 
 }  // namespace
