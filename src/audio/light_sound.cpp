@@ -51,6 +51,8 @@ std::vector<Uint8> convertedWave(const std::filesystem::path& file, const SDL_Au
 }  // namespace
 
 std::unique_ptr<LightSound> LightSound::open() {
+    // Audio brings up SDL's events, which would otherwise swallow Ctrl+C and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     std::unique_ptr<LightSound> sound(new LightSound);
     const SDL_AudioSpec wanted{.freq = kRate,

@@ -33,6 +33,8 @@ constexpr int kAnyChannel = -1;
 class MixerSound : public Sound {
 public:
     static std::unique_ptr<MixerSound> open() {
+        // Audio brings up SDL's events, which would otherwise swallow Ctrl+C and SIGTERM.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

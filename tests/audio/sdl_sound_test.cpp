@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,19 @@ TEST_P(SdlSoundMusicTest, MusicPlaysStopsAndPlaysAgain) {
     EXPECT_TRUE(disk_.soundsAfter(disk_.renderedBytes(), kAudible));
 }
 
+// SDL would otherwise take over Ctrl+C and the stop the system sends at logout, and the game
+// would no longer end on them.
+TEST_P(SdlSoundMusicTest, TheGameStillEndsOnInterruptAndTerminate) {
+    ASSERT_TRUE(sound_.setMusic(GetParam()));
+    sound_.playMusic();
+    ASSERT_TRUE(disk_.soundsAfter(0, kAudible));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << strsignal(signal);
+    }
+}
+
 // Music the synthesizer would loop without end, locking the mixer, must be turned away too
 // (and must not be played here, or the test would never end).
 TEST_P(SdlSoundMusicTest, UnplayableMusicIsSkippedAndTheOldMusicStays) {
@@ -95,7 +109,10 @@ TEST_P(SdlSoundMusicTest, UnplayableMusicIsSkippedAndTheOldMusicStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEngines, SdlSoundMusicTest,
-                         ::testing::Values(kRenderedTune, kSounds / "music.mid"));
+                         ::testing::Values(kRenderedTune, kSounds / "music.mid"),
+                         [](const auto& info) {
+                             return info.param.extension() == ".mid" ? "Mixer" : "LightEngine";
+                         });
 
 // The build renders the tune through the synthesizer once, so that the game can stream it.
 TEST(RenderedTune, IsTheWholeTune) {
@@ -271,7 +288,10 @@ TEST_P(SdlSoundEffectTest, EffectPlaysAgainFromWhatWasKept) {
     EXPECT_TRUE(disk_.soundsAfter(later, kAudible));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, SdlSoundEffectTest, ::testing::Values("click.wav", "shot.wav"));
+INSTANTIATE_TEST_SUITE_P(Shipped, SdlSoundEffectTest, ::testing::Values("click.wav", "shot.wav"),
+                         [](const auto& info) {
+                             return std::filesystem::path(info.param).stem().string();
+                         });
 
 TEST_F(SdlSoundTest, UnplayableEffectsAreSkipped) {
     sound_.playEffect(kSounds / "no-such-sound.wav");
