@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
-#include <random>
 
 #include "descriptor.h"
+#include "scratch_files.h"
 
 namespace files {
 
@@ -17,19 +16,10 @@ namespace {
 // A clash needs two 64-bit draws to agree; retrying covers the leftovers of a crashed run.
 constexpr int kNameAttempts = 16;
 
-std::string randomPart() {
-    std::random_device device;
-    const std::uint64_t value = (std::uint64_t{device()} << 32) ^ device();
-    char text[24];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
 // The descriptor of a new, empty file of our own, whose path goes to `path`; -1 on failure.
-int createUnique(const std::string& stem, std::string_view suffix, std::string& path) {
+int createUnique(const std::string& target, std::string& path) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        path = stem + randomPart();
-        path += suffix;
+        path = scratchPathFor(target);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -38,10 +28,9 @@ int createUnique(const std::string& stem, std::string_view suffix, std::string& 
 
 }  // namespace
 
-std::optional<std::string> writeNewFile(const std::string& stem, std::string_view suffix,
-                                        std::string_view bytes) {
+std::optional<std::string> writeNewFile(const std::string& target, std::string_view bytes) {
     std::string path;
-    Descriptor file(createUnique(stem, suffix, path));
+    Descriptor file(createUnique(target, path));
     if (!file.valid()) return std::nullopt;
     if (writeAll(file.get(), bytes) && ::fdatasync(file.get()) == 0 && file.close()) return path;
     std::remove(path.c_str());
@@ -59,7 +48,7 @@ bool syncFolderOf(const std::string& path) {
 
 bool replaceFileAtomically(const std::string& target, std::string_view bytes,
                            FolderSync syncFolder) {
-    const auto temp = writeNewFile(target + ".", ".tmp", bytes);
+    const auto temp = writeNewFile(target, bytes);
     if (!temp) return false;
     if (std::rename(temp->c_str(), target.c_str()) != 0) {
         std::remove(temp->c_str());

@@ -6,11 +6,10 @@
 
 namespace files {
 
-// Creates a file that did not exist, named `stem`, a random part and `suffix`, writes `bytes`
+// Creates a scratch file for `target` that did not exist (see scratch_files.h), writes `bytes`
 // and syncs them. Two writers, even in two programs, never share a name. Returns the path, or
 // nullopt once whatever was created is removed again.
-std::optional<std::string> writeNewFile(const std::string& stem, std::string_view suffix,
-                                        std::string_view bytes);
+std::optional<std::string> writeNewFile(const std::string& target, std::string_view bytes);
 
 // Makes the entries of the folder holding `path` durable; false when that cannot be done.
 bool syncFolderOf(const std::string& path);

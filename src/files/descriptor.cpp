@@ -1,7 +1,9 @@
 #include "descriptor.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace files {
@@ -24,6 +26,25 @@ bool writeAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+std::optional<std::string> readFromStart(int fd, std::size_t limit) {
+    constexpr std::size_t kChunkSize = 64 * 1024;
+    std::string bytes;
+    char chunk[kChunkSize];
+    while (bytes.size() < limit) {
+        const ssize_t got = ::pread(fd, chunk, std::min(kChunkSize, limit - bytes.size()),
+                                    static_cast<off_t>(bytes.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+int createMemoryFile(const char* label) {
+    return ::memfd_create(label, MFD_CLOEXEC);
 }
 
 }  // namespace files

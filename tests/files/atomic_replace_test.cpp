@@ -1,6 +1,7 @@
 #include "atomic_replace.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "file_size_limit.h"
+#include "scratch_files.h"
 #include "temp_dir.h"
 #include "test_doubles.h"
 
@@ -74,18 +76,20 @@ TEST_F(AtomicReplace, TwoWritersAtOnceBothFinish) {
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"game.gcf"});
 }
 
-TEST_F(AtomicReplace, NewFilesNeverShareANameOrReplaceOne) {
-    const std::string stem = (folder.path() / "game.").string();
+TEST_F(AtomicReplace, NewFilesNeverShareANameAndSayWhoseTheyAre) {
     std::set<std::string> paths;
     for (int i = 0; i < 50; ++i) {
-        const auto path = files::writeNewFile(stem, ".gsf", "plain " + std::to_string(i));
+        const auto path = files::writeNewFile(target(), "plain " + std::to_string(i));
         ASSERT_TRUE(path);
-        EXPECT_EQ(fs::path(*path).extension(), ".gsf");
+        EXPECT_TRUE(path->starts_with(target() + ".~files_tests.")) << *path;
+        const auto owner = files::scratchOwnerOf(fs::path(*path).filename().string());
+        ASSERT_TRUE(owner) << *path;
+        EXPECT_EQ(owner->process, ::getpid());
         EXPECT_EQ(readBytes(*path), "plain " + std::to_string(i));
         paths.insert(*path);
     }
     EXPECT_EQ(paths.size(), 50u);
-    EXPECT_FALSE(files::writeNewFile((folder.path() / "gone" / "x.").string(), ".gsf", "x"));
+    EXPECT_FALSE(files::writeNewFile((folder.path() / "gone" / "x").string(), "x"));
 }
 
 }  // namespace
