@@ -12,7 +12,7 @@ extern "C" {
 typedef enum CsfResult {
     CSF_OK = 0,
     CSF_ERR_ARGUMENTS = -1,   /* null or empty path, key outside 1..9, bad extension, unknown mode,
-                                 or a twin that would overwrite the encoded file */
+                                 or an output that is the input file itself */
     CSF_ERR_READ = -2,        /* the input file cannot be opened or read */
     CSF_ERR_WRITE = -3,       /* the output file cannot be written */
     CSF_ERR_NOT_ENCODED = -4, /* the input does not start with our signature */
@@ -23,7 +23,8 @@ typedef enum CsfResult {
 } CsfResult;
 
 /* Encodes plainPath into encodedPath, remembering `extension` (".gsf") for the way back.
-   `mode` must be 0; `key` (1..9) scrambles the content. */
+   `mode` must be 0; `key` (1..9) scrambles the content. encodedPath is replaced in one step, so
+   it is left whole on failure; it may not be plainPath itself. */
 CSF_API int CodeFile(const char* plainPath, const char* encodedPath, const char* extension,
                      int mode, int key);
 
@@ -32,6 +33,12 @@ CSF_API int CodeFile(const char* plainPath, const char* encodedPath, const char*
    that stores another extension than the one asked for is refused as damaged, so a crafted save
    cannot name a file of its choosing; so is a twin that would be the encoded file itself. */
 CSF_API int DeCodeFile(const char* encodedPath, const char* folder, const char* extension);
+
+/* Decodes encodedPath as DeCodeFile does, but writes the plain content to the open descriptor
+   `fd` at its offset and names no file: the caller decides where the content lives (a file in
+   memory, say), and no file of anybody else's can be in the way. A descriptor open on the
+   encoded file itself is refused. On failure part of the content may have been written. */
+CSF_API int DeCodeFileToDescriptor(const char* encodedPath, int fd, const char* extension);
 
 /* Copies the version text into buffer (NUL-terminated, cut to size) and returns its full length. */
 CSF_API int GetZEMKVersion(char* buffer, int size);

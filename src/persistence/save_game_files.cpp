@@ -1,11 +1,12 @@
 #include "save_game_files.h"
 
 #include <cstdio>
-#include <system_error>
 
 #include "atomic_replace.h"
 #include "csf.h"
+#include "descriptor.h"
 #include "regular_file.h"
+#include "scratch_files.h"
 #include "text/file_messages.h"
 #include "text/line_file.h"
 
@@ -19,24 +20,37 @@ constexpr const char* kPlainExtension = ".gsf";
 constexpr const char* kEncodedExtension = ".gcf";
 constexpr int kEncoderMode = 0;
 
-// The decoder wants the folder with a trailing separator and never an empty one.
+// Far above any save; a larger plain copy is not one.
+constexpr std::size_t kLargestPlainSave = std::size_t{16} << 20;
+
 std::string folderOf(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    return (folder / "").string();
+    return file.has_parent_path() ? file.parent_path().string() : std::string(".");
 }
 
-SaveFileProblem decodeProblem(int result, const fs::path& encoded, const fs::path& plain) {
+SaveFileProblem decodeProblem(int result, const fs::path& encoded) {
     switch (result) {
         case CSF_ERR_NOT_ENCODED:
         case CSF_ERR_VERSION:
         case CSF_ERR_DAMAGED:
         case CSF_ERR_ARGUMENTS:
             return {SaveFileProblem::Kind::NotASave, encoded};
-        case CSF_ERR_WRITE:
-            return {SaveFileProblem::Kind::CannotWrite, plain};
         default:
             return {SaveFileProblem::Kind::CannotRead, encoded};
     }
+}
+
+// The plain copy of a load lives in memory: the save's folder is only read, and nothing there,
+// nor anywhere else, is written, replaced or removed.
+std::variant<std::string, SaveFileProblem> decodedPlainSave(const fs::path& encoded) {
+    files::Descriptor copy(files::createMemoryFile("kremnedol-load"));
+    if (!copy.valid()) return SaveFileProblem{SaveFileProblem::Kind::CannotRead, encoded};
+    const int result = DeCodeFileToDescriptor(encoded.c_str(), copy.get(), kPlainExtension);
+    if (result != CSF_OK) return decodeProblem(result, encoded);
+    auto bytes = files::readFromStart(copy.get(), kLargestPlainSave + 1);
+    if (!bytes || bytes->size() > kLargestPlainSave) {
+        return SaveFileProblem{SaveFileProblem::Kind::CannotRead, encoded};
+    }
+    return std::move(*bytes);
 }
 
 std::optional<SaveFileProblem> notAFileProblem(const fs::path& chosen) {
@@ -78,10 +92,11 @@ fs::path plainSavePath(const fs::path& chosen) {
 std::optional<SaveFileProblem> writeSaveFile(const GameState& state, const fs::path& chosen,
                                              int key) {
     const fs::path encoded = encodedSavePath(chosen);
+    // What a killed save left here goes before this one adds its own.
+    files::sweepLeftScratchFiles(folderOf(encoded));
     // A name of its own, so that two games saving to one file never write one plain twin.
-    const std::string stem = fs::path(chosen).replace_extension().string() + ".";
     const auto plain =
-        files::writeNewFile(stem, kPlainExtension, encodeLines(writePlainSave(state)));
+        files::writeNewFile(plainSavePath(chosen).string(), encodeLines(writePlainSave(state)));
     if (!plain) return SaveFileProblem{SaveFileProblem::Kind::CannotWrite, plainSavePath(chosen)};
     const int result =
         CodeFile(plain->c_str(), encoded.c_str(), kPlainExtension, kEncoderMode, key);
@@ -93,16 +108,9 @@ std::optional<SaveFileProblem> writeSaveFile(const GameState& state, const fs::p
 std::variant<LoadedGame, SaveFileProblem> readSaveFile(const fs::path& encoded,
                                                        const GameState& current) {
     if (auto problem = notAFileProblem(encoded)) return *problem;
-    const fs::path plain = plainSavePath(encoded);
-    const int result = DeCodeFile(encoded.c_str(), folderOf(encoded).c_str(), kPlainExtension);
-    // Without success the decoder wrote nothing, and a twin already there is not ours to remove.
-    if (result != CSF_OK) return decodeProblem(result, encoded, plain);
-    const auto lines = readLines(plain);
-    std::error_code ignored;
-    fs::remove(plain, ignored);
-    if (!lines) return SaveFileProblem{SaveFileProblem::Kind::CannotRead, plain};
-
-    PlainSaveOutcome outcome = readPlainSave(*lines, current);
+    auto plain = decodedPlainSave(encoded);
+    if (auto* problem = std::get_if<SaveFileProblem>(&plain)) return *problem;
+    PlainSaveOutcome outcome = readPlainSave(decodeLines(std::get<std::string>(plain)), current);
     if (auto* game = std::get_if<LoadedGame>(&outcome)) return std::move(*game);
     return SaveFileProblem{SaveFileProblem::Kind::NotASave, encoded};
 }

@@ -4,8 +4,10 @@
 #include <variant>
 
 #include "save_game_files.h"
+#include "scratch_files.h"
 #include "text/file_messages.h"
 #include "text/line_file.h"
+#include "text/path_line.h"
 
 namespace kremnedol {
 
@@ -57,10 +59,13 @@ bool SaveLoadCommands::writeSave(const fs::path& chosen) {
     return true;
 }
 
+// The pointer holds a full path, so that it names the save from any working folder.
 void SaveLoadCommands::rememberLastSave(const fs::path& encoded) {
-    lastSavePath_ = encoded;
+    std::error_code unknown;
+    const fs::path full = fs::absolute(encoded, unknown);
+    lastSavePath_ = unknown ? encoded : full;
     lastsavVisible_ = true;
-    if (!writeLinesAtomically(pointerFile(), {encoded.string()})) {
+    if (!writeLinesAtomically(pointerFile(), {pathAsLine(lastSavePath_)})) {
         notices_.message(cannotWriteMessage(pointerFile()));
     }
 }
@@ -121,8 +126,17 @@ void SaveLoadCommands::readLastSavePointer() {
     if (!line && fileExists(pointer)) {
         notices_.message(cannotReadMessage(pointer));
     }
-    if (line) lastSavePath_ = *line;
+    if (line) lastSavePath_ = pathFromLine(*line);
     lastsavVisible_ = line && fileExists(lastSavePath_);
+    sweepLeftovers();
+}
+
+// A run killed while it saved left its scratch files beside the save or the pointer.
+void SaveLoadCommands::sweepLeftovers() const {
+    files::sweepLeftScratchFiles(paths_.programDir.string());
+    if (lastSavePath_.has_parent_path()) {
+        files::sweepLeftScratchFiles(lastSavePath_.parent_path().string());
+    }
 }
 
 }  // namespace kremnedol

@@ -31,7 +31,8 @@ public:
     void loadLastSave();  // lastsav
 
     // Start-up: the pointer names the most recent save; its menu entry shows only while that
-    // save exists.
+    // save exists. Scratch files an earlier run of the game left when it was killed are removed
+    // from the program folder and the last save's folder.
     void readLastSavePointer();
     const std::filesystem::path& lastSavePath() const { return lastSavePath_; }
     std::string lastsavCaption() const { return lastSavePath_.filename().string(); }
@@ -50,6 +51,7 @@ private:
     std::optional<std::string> loadFrom(const std::filesystem::path& file);
     void showProgress(const std::filesystem::path& file, const char* text);
     std::filesystem::path pointerFile() const;
+    void sweepLeftovers() const;
 
     GameState& state_;
     Notices& notices_;

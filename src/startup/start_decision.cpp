@@ -5,6 +5,7 @@
 #include "options_file.h"
 #include "text/file_messages.h"
 #include "text/line_file.h"
+#include "text/path_line.h"
 
 namespace kremnedol {
 
@@ -80,7 +81,8 @@ void StartDecision::autoload() {
         hooks_.askPlayerName();
         return;
     }
-    const auto lastSave = readFirstLineOf(pointer);
+    const auto line = readFirstLineOf(pointer);
+    const auto lastSave = line ? std::optional(pathFromLine(*line)) : std::nullopt;
     if (lastSave && isFile(*lastSave)) {
         if (!hooks_.loadWithoutDialog(*lastSave)) hooks_.askPlayerName();
         return;

@@ -1,10 +1,12 @@
 #include "sim/save_files_tool.h"
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <system_error>
 
+#include "atomic_replace.h"
 #include "csf.h"
+#include "descriptor.h"
+#include "scratch_files.h"
 #include "sim/sim_options.h"
 
 namespace kremnedol::sim {
@@ -14,6 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kInspectionKey = 1;
+constexpr const char* kPlainExtension = ".gsf";
+// Far above any save: the most the encoder puts in one file.
+constexpr std::size_t kLargestPlainFile = std::size_t{64} << 20;
 
 int report(int code, const std::string& what, std::ostream& out) {
     if (code == CSF_OK) return 0;
@@ -21,38 +26,48 @@ int report(int code, const std::string& what, std::ostream& out) {
     return 1;
 }
 
-// The library writes the plain file beside a scratch copy; it then moves to where it was asked.
+bool isSameFile(const fs::path& a, const fs::path& b) {
+    std::error_code unknown;
+    return a.lexically_normal() == b.lexically_normal() || fs::equivalent(a, b, unknown);
+}
+
+std::string folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path().string() : std::string(".");
+}
+
+// The plain content goes through a file in memory and replaces `out` in one step beside it, so
+// the output may lie on any file system and a scratch name never meets another run's.
 int decode(const fs::path& in, const fs::path& out, std::ostream& log) {
-    const fs::path scratch =
-        fs::temp_directory_path() / ("kremnedol-decode-" + std::to_string(::getpid()));
-    std::error_code error;
-    fs::create_directories(scratch, error);
-    const int code = DeCodeFile(in.c_str(), (scratch.string() + "/").c_str(), ".gsf");
-    int status = report(code, "not a readable saved game: " + in.string(), log);
-    if (status == 0) {
-        for (const auto& entry : fs::directory_iterator(scratch)) {
-            fs::rename(entry.path(), out, error);
-            if (error) status = report(CSF_ERR_WRITE, "cannot write " + out.string(), log);
-        }
-    }
-    fs::remove_all(scratch, error);
-    return status;
+    files::Descriptor plain(files::createMemoryFile("kremnedol-sim-decode"));
+    if (!plain.valid()) return report(CSF_ERR_INTERNAL, "no memory to decode into", log);
+    const int code = DeCodeFileToDescriptor(in.c_str(), plain.get(), kPlainExtension);
+    if (code != CSF_OK) return report(code, "not a readable saved game: " + in.string(), log);
+    const auto bytes = files::readFromStart(plain.get(), kLargestPlainFile);
+    const bool written = bytes && files::replaceFileAtomically(out.string(), *bytes);
+    return report(written ? CSF_OK : CSF_ERR_WRITE, "cannot write " + out.string(), log);
+}
+
+int encode(const fs::path& in, const fs::path& out, std::ostream& log) {
+    const int code = CodeFile(in.c_str(), out.c_str(), kPlainExtension, 0, kInspectionKey);
+    return report(code, "cannot encode " + in.string() + " into " + out.string(), log);
 }
 
 }  // namespace
 
 int runSaveFileTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 3) {
+    if (args.size() != 3 || (args[0] != "decode" && args[0] != "encode")) {
         err << kSimUsage;
         return 2;
     }
-    if (args[0] == "decode") return decode(args[1], args[2], out);
-    if (args[0] == "encode") {
-        const int code = CodeFile(args[1].c_str(), args[2].c_str(), ".gsf", 0, kInspectionKey);
-        return report(code, "cannot encode " + args[1] + " into " + args[2], out);
+    const fs::path in = args[1];
+    const fs::path output = args[2];
+    if (isSameFile(in, output)) {
+        out << "refused: " << output.string() << " is the input itself\n";
+        return 1;
     }
-    err << kSimUsage;
-    return 2;
+    // What a killed earlier run of the tool left beside its output goes first.
+    files::sweepLeftScratchFiles(folderOf(output));
+    return args[0] == "decode" ? decode(in, output, out) : encode(in, output, out);
 }
 
 }  // namespace kremnedol::sim

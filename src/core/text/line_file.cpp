@@ -5,6 +5,7 @@
 
 #include "atomic_replace.h"
 #include "regular_file.h"
+#include "text/control_characters.h"
 #include "text/cp1251.h"
 
 namespace kremnedol {
@@ -15,11 +16,13 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // Far above any file of the game; a larger one is not ours.
 constexpr std::size_t kLargestTextFile = std::size_t{16} << 20;
 
+// Every text the game writes to a file passes here, and loses its control characters: a line
+// break inside a value would split it, and the others have no business in a file of lines.
 std::string crLfLines(const std::vector<std::string>& lines,
                       std::string (*encode)(std::string_view)) {
     std::string bytes;
     for (const std::string& line : lines) {
-        bytes += encode(line);
+        bytes += encode(storableText(line));
         bytes += "\r\n";
     }
     return bytes;
@@ -46,8 +49,9 @@ std::string joinCrLf(const std::vector<std::string>& lines) {
 }
 
 std::string encodeLines(const std::vector<std::string>& lines) {
-    const bool spellable = std::all_of(
-        lines.begin(), lines.end(), [](const std::string& line) { return spellsInCp1251(line); });
+    const bool spellable = std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return spellsInCp1251(storableText(line));
+    });
     // A Windows-1251 file may not begin with what reads as the mark ("п»ї").
     if (std::string bytes = joinCrLf(lines); spellable && !bytes.starts_with(kUtf8Mark)) {
         return bytes;

@@ -9,7 +9,8 @@
 namespace kremnedol {
 
 // Line-oriented text files. Lines come and go as UTF-8; CR LF is written, LF alone is accepted
-// on reading. A file that ends with a line break has no empty last line.
+// on reading. A file that ends with a line break has no empty last line. Every line written
+// loses its control characters (storableText), whichever file it goes to.
 //
 // The game's files are in Windows-1251. A file whose lines that code page cannot spell (a path
 // with "é", say) is written in UTF-8 behind a byte-order mark instead, and read back as such.
