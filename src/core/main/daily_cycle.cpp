@@ -4,6 +4,7 @@
 
 #include "calendar.h"
 #include "job_catalogue.h"
+#include "money_sum.h"
 #include "rounding.h"
 #include "software_prices.h"
 
@@ -115,7 +116,8 @@ void DailyCycle::refreshShopMoney() {
 
 void DailyCycle::payWeeklySalary() {
     if (s_.weekday != kSunday || s_.salary == 0) return;
-    s_.money += s_.salary + Round(s_.mood / 3.0 * 0.01 * s_.salary);
+    const long long bonus = Round(s_.mood / 3.0 * 0.01 * s_.salary);
+    addMoney(s_.money, s_.salary + bonus);
 }
 
 void DailyCycle::grantDailyExperience() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "money_sum.h"
 #include "operating_systems.h"
 #include "rounding.h"
 #include "text/money_text.h"
@@ -110,7 +111,8 @@ void HourlyTick::raiseHomeStandard() {
 
 void HourlyTick::updatePayText() {
     if (s_.salary <= 0) return;
-    const int pay = s_.salary + Round(s_.mood / 3.0 * s_.salary * 0.01);
+    const long long bonus = Round(s_.mood / 3.0 * s_.salary * 0.01);
+    const long long pay = s_.salary + bonus;
     s_.payText = dollars(pay) + " в неделю";
 }
 
@@ -140,7 +142,7 @@ void HourlyTick::updateWholesaleOffer() {
         window_.view.wholesaleEnabled = false;
         return;
     }
-    const int offer = Round(s_.experience / 50.0) * s_.pirateCds;
+    const int offer = keptInInt(static_cast<long long>(Round(s_.experience / 50.0)) * s_.pirateCds);
     s_.wholesalePrice = offer == 0 ? s_.pirateCds : offer;
     window_.view.wholesaleEnabled = true;
     window_.view.wholesaleCaption = "Продать диски оптом за $" + std::to_string(s_.wholesalePrice);
@@ -252,8 +254,8 @@ bool HourlyTick::grantSalaryRaise() {
     int amount = game_.random.Random(Round(s_.experience / 20.0));
     if (amount == 0) amount = 1;
     game_.notices.message(kPraise[game_.random.Random(3)] + std::to_string(amount) + "!");
-    s_.payText = dollars(s_.salary + amount) + " в неделю";
-    s_.salary += amount;
+    s_.salary = keptInInt(static_cast<long long>(s_.salary) + amount);
+    s_.payText = dollars(s_.salary) + " в неделю";
     window_.clock.start();
     return true;
 }
@@ -288,7 +290,7 @@ void HourlyTick::chargeProviderFee() {
     s_.nextInternetFeeDate = s_.currentDate + 31;
     window_.clock.stop();
     game_.notices.message("Плата за Инет - $" + std::to_string(s_.providerFee));
-    s_.money -= s_.providerFee;
+    addMoney(s_.money, -static_cast<long long>(s_.providerFee));
     window_.clock.start();
 }
 

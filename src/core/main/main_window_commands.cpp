@@ -1,5 +1,6 @@
 #include "main/main_window_commands.h"
 
+#include "money_sum.h"
 #include "rounding.h"
 
 namespace kremnedol {
@@ -149,7 +150,7 @@ void MainWindowCommands::openMarket() {
 void MainWindowCommands::sellCdsWholesale() {
     if (!game_.notices.ask("Не очень выгодно!", "Действительно хочешь продать диски оптом?"))
         return;
-    s_.money += s_.wholesalePrice;
+    addMoney(s_.money, s_.wholesalePrice);
     s_.pirateCds = 0;
     w_.view.wholesaleEnabled = false;
 }
