@@ -35,10 +35,15 @@ void FunModel::onShow() {
     funTicks_ = 0;
 }
 
-void FunModel::onClose() {
+// An outing cut short keeps its price and gives no energy.
+void FunModel::stopActivity() {
     timer_.stop();
     funTicks_ = 0;
     activityText_.clear();
+}
+
+void FunModel::onClose() {
+    stopActivity();
 }
 
 // All five buttons go dark as the outing starts, so that no second outing is paid for before the

@@ -16,6 +16,9 @@ public:
     bool busy() const { return timer_.isRunning(); }
     // The window's close box, and any other way out, is refused while an activity runs.
     bool canClose() const { return !busy(); }
+    void requestClose() override {
+        if (canClose()) close();
+    }
 
     static constexpr int kTickMs = 55;
     static constexpr int kActivityTicks = 100;
@@ -23,6 +26,7 @@ public:
 protected:
     void onShow() override;
     void onClose() override;
+    void stopActivity() override;
 
 private:
     struct Outing {

@@ -28,6 +28,13 @@ InstallationModel::InstallationModel(Game& game)
           .click = [this] { game_.navigator.close(windowName()); }});
 }
 
+// An installation under way belongs to the game it began in.
+void InstallationModel::stopActivity() {
+    timer_.stop();
+    selected_ = -1;
+    installingSystem_.clear();
+}
+
 void InstallationModel::onShow() {
     s_.spareFlag5 = false;
     gauge_ = 0;
@@ -46,7 +53,9 @@ void InstallationModel::selectSystem(int row) {
 
 void InstallationModel::startInstallation() {
     installEnabled_ = false;
-    if (selected_ < 0 || installing()) return;
+    if (selected_ < 0 || selected_ >= static_cast<int>(s_.ownedOsTitles.size()) || installing()) {
+        return;
+    }
     const std::string system = s_.ownedOsTitles[selected_];
     const std::optional<int> space = spaceNeeded(system);
     if (!space) return;
@@ -82,9 +91,11 @@ void InstallationModel::advance() {
     s_.osText = "Installing...";
     if (gauge_ >= kTicks) {
         timer_.stop();
-        gauge_ = 0;
         s_.installedOsName = s_.osText = installingSystem_;
+        // The player reads "DONE!" over a full gauge and a usable "Выйти".
+        changed();
         game_.notices.message("       DONE!");
+        gauge_ = 0;
     }
     changed();
 }

@@ -29,6 +29,7 @@ public:
 
 protected:
     void onShow() override;
+    void stopActivity() override;
 
 private:
     // The space `system` needs, or none after telling the player why it cannot go on.

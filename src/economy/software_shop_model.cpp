@@ -46,9 +46,7 @@ void SoftwareShopModel::bindList(const SoftwareList& list) {
 }
 
 void SoftwareShopModel::onShow() {
-    priceText_.clear();
-    sizeText_.clear();
-    offer_.reset();
+    clearOffer();
     s_.softShopOpen = true;
     moneyLine_ = "Деньги: $" + std::to_string(s_.money);
     freeSpaceLine_ = std::to_string(s_.hddSize - s_.diskUsed) + " Mb";
@@ -62,10 +60,22 @@ void SoftwareShopModel::onShow() {
     }
 }
 
-void SoftwareShopModel::onClose() {
+void SoftwareShopModel::stopActivity() {
     timer1_.stop();
     expanded_ = false;
+}
+
+void SoftwareShopModel::onClose() {
+    stopActivity();
     s_.softShopOpen = false;
+    clearOffer();
+}
+
+// A title no longer on offer shows neither its price nor its size.
+void SoftwareShopModel::clearOffer() {
+    offer_.reset();
+    priceText_.clear();
+    sizeText_.clear();
 }
 
 // Each title's condition includes the length of its list, so a title can only follow the one
@@ -117,6 +127,7 @@ void SoftwareShopModel::closeForTheNight() {
     expanded_ = false;
     hoursText_ = kShopHours;
     buyEnabled_ = false;
+    clearOffer();
 }
 
 void SoftwareShopModel::setMoneyLine(int money) {

@@ -31,12 +31,14 @@ public:
 protected:
     void onShow() override;
     void onClose() override;
+    void stopActivity() override;
 
 private:
     static std::size_t index(SoftwareGroup group) { return static_cast<std::size_t>(group); }
     void bindList(const SoftwareList& list);
     void growLists();
     void closeForTheNight();
+    void clearOffer();
     void expand();
 
     Game& game_;

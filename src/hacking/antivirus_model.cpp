@@ -63,10 +63,14 @@ void AntivirusModel::exit() {
     game_.navigator.close(windowName());
 }
 
-void AntivirusModel::onClose() {
-    // A scan cut short has no effect.
+// A scan cut short has no effect.
+void AntivirusModel::stopActivity() {
     timer1_.stop();
     animating_ = false;
+}
+
+void AntivirusModel::onClose() {
+    stopActivity();
     game_.state.scanWindowOpen = false;
 }
 

@@ -30,6 +30,7 @@ public:
 private:
     void onShow() override;
     void onClose() override;
+    void stopActivity() override;
     void scanTick();
 
     Game& game_;

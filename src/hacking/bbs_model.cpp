@@ -86,9 +86,13 @@ void BbsModel::onShow() {
     timer1_.start();
 }
 
-void BbsModel::onClose() {
+void BbsModel::stopActivity() {
     stopTimers();
     waitingRedial_ = false;
+}
+
+void BbsModel::onClose() {
+    stopActivity();
     s_.bbsDate = s_.currentDate;
 }
 

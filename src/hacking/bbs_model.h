@@ -43,6 +43,7 @@ private:
 
     void onShow() override;
     void onClose() override;
+    void stopActivity() override;
     void bindControls();
     void setTransferSpeed();
     void dialTick();

@@ -82,9 +82,13 @@ void BbsOptionsModel::fixName() {
     if (s_.bbsCreated) nameFixed_ = true;
 }
 
-void BbsOptionsModel::gameLoaded() {
+void BbsOptionsModel::stopActivity() {
+    timer1_.stop();
+    timer2_.stop();
+}
+
+void BbsOptionsModel::onGameLoaded() {
     nameFixed_ = !s_.bbsName.empty();
-    changed();
 }
 
 void BbsOptionsModel::slideInTick() {

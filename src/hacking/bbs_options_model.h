@@ -29,8 +29,6 @@ public:
     void createOrDelete();
     void typeName(const std::string& text);
     void fixName();
-    // A loaded game's named BBS keeps its name fixed.
-    void gameLoaded();
 
     bool nameFixed() const { return nameFixed_; }
     int height() const { return s_.bbsParamA; }
@@ -39,6 +37,9 @@ public:
 
 private:
     void onShow() override;
+    void stopActivity() override;
+    // A loaded game's named BBS keeps its name fixed.
+    void onGameLoaded() override;
     void bindControls();
     void slideInTick();
     void slideOutTick();

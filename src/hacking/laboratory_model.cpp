@@ -58,14 +58,19 @@ void LaboratoryModel::onShow() {
     copiesMade_ = 0;
 }
 
-void LaboratoryModel::onClose() {
-    s_.pirateCds += copiesMade_;
+// Copies made so far go to the shelf only when the window closes in the game that made them.
+void LaboratoryModel::stopActivity() {
     copiesMade_ = 0;
     copying_ = false;
     timer_.stop();
     timer1_.stop();
     stopAnimation();
     clearPhases();
+}
+
+void LaboratoryModel::onClose() {
+    s_.pirateCds += copiesMade_;
+    stopActivity();
 }
 
 void LaboratoryModel::start() {

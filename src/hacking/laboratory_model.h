@@ -33,6 +33,7 @@ public:
 private:
     void onShow() override;
     void onClose() override;
+    void stopActivity() override;
     void bindControls();
     void readTick();
     void writeTick();

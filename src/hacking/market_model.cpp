@@ -87,6 +87,10 @@ void MarketModel::onShow() {
     timer_.start();
 }
 
+void MarketModel::stopActivity() {
+    stopAll();
+}
+
 void MarketModel::onClose() {
     stopAll();
 }

@@ -48,6 +48,7 @@ private:
 
     void onShow() override;
     void onClose() override;
+    void stopActivity() override;
     void bindControls();
     void bindPeople();
     void callPeople();

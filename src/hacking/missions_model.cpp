@@ -34,7 +34,12 @@ MissionsModel::MissionsModel(Game& game)
     bindText("st", [this] { return reputationText_; });
     bindText("Label1", [this] { return maskingText_; });
     bind({.name = "sbadd",
-          .view = [this] { return ControlView{.text = acceptCaption_, .enabled = acceptEnabled_}; },
+          // With nothing to accept there is no button to show.
+          .view =
+              [this] {
+                  return ControlView{
+                      .text = acceptCaption_, .enabled = acceptEnabled_, .visible = acceptEnabled_};
+              },
           .click = [this] { accept(); }});
     bindButton("sbgo", "Смыться", [this] { game_.navigator.close(windowName()); });
 }
@@ -217,11 +222,15 @@ void MissionsModel::antivirusBonus() {
     s_.antivirusSize = 20;
 }
 
-void MissionsModel::onClose() {
-    // A script cut short pays nothing and fines nothing.
+// A script cut short pays nothing and fines nothing.
+void MissionsModel::stopActivity() {
     ftimer_.stop();
     for (auto& timer : scriptTimers_) timer->stop();
     scriptTicks_.fill(0);
+}
+
+void MissionsModel::onClose() {
+    stopActivity();
 }
 
 }  // namespace kremnedol

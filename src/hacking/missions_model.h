@@ -39,6 +39,7 @@ public:
 private:
     void onShow() override;
     void onClose() override;
+    void stopActivity() override;
     void offerTick();
     void showOffer();
     void scriptTick(int script);

@@ -40,13 +40,17 @@ void ProgrammingModel::onShow() {
     s_.writeMode == 1 ? timer2_.start() : timer1_.start();
 }
 
+void ProgrammingModel::stopActivity() {
+    timer1_.stop();
+    timer2_.stop();
+    writeTicks_ = 0;
+}
+
 void ProgrammingModel::onClose() {
     s_.programmingOpen = false;
     s_.writeMode = 2;
     s_.energy -= kClosingEnergy;
-    timer1_.stop();
-    timer2_.stop();
-    writeTicks_ = 0;
+    stopActivity();
 }
 
 int ProgrammingModel::drawInterval(int shortest) {

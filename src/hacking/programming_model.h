@@ -30,6 +30,7 @@ private:
 
     void onShow() override;
     void onClose() override;
+    void stopActivity() override;
     // 600 - 100 x milliseconds with x drawn from the machine, drawn again until within limits.
     int drawInterval(int shortest);
     void tick(Writing writing);

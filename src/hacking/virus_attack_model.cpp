@@ -57,10 +57,14 @@ void VirusAttackModel::closeTick() {
     if (++closeTicks_ >= kCloseTicks) game_.navigator.close(windowName());
 }
 
-void VirusAttackModel::onClose() {
+void VirusAttackModel::stopActivity() {
     timer1_.stop();
     timer2_.stop();
     closeTicks_ = 0;
+}
+
+void VirusAttackModel::onClose() {
+    stopActivity();
     game_.state.virusAttackActive = false;
     gameClock_.start();
 }

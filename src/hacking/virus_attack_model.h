@@ -22,13 +22,16 @@ public:
 
     void kill();
 
-    const Timer& blinkTimer() const { return timer2_; }
-    const Timer& closeTimer() const { return timer1_; }
     const std::optional<VirusStrikeResult>& result() const { return result_; }
+    // Neither the close box nor Escape chases the viruses away: only the fight ends the attack.
+    void requestClose() override {
+        if (result_) close();
+    }
 
 private:
     void onShow() override;
     void onClose() override;
+    void stopActivity() override;
     void blink();
     void closeTick();
 

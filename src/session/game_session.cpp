@@ -69,8 +69,8 @@ GameSession::GameSession(const SessionSetup& setup)
                                           }});
     main.commands().setHousePageHook([this](HousePage page) { houses.turnTo(page); });
     saveLoad.setLoadedListener([this](const std::string& cheatBuffer) {
-        main.gameLoaded(cheatBuffer);
-        bbsOptions.gameLoaded();
+        for (WindowModel* window : windows_) window->gameLoaded();
+        main.showLoadedGame(cheatBuffer);
     });
     splash.showVersion();
     splash.showAutoload(options.autoloadOption);

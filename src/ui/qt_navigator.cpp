@@ -49,6 +49,13 @@ void showModeless(QWidget& view) {
     view.activateWindow();
 }
 
+// The newest application-modal window is the one that takes the input, whatever was modal
+// before it; the caller does not wait for it.
+void showModalNonBlocking(QWidget& view) {
+    if (!view.isVisible()) view.setWindowModality(Qt::ApplicationModal);
+    showModeless(view);
+}
+
 }  // namespace
 
 void QtNavigator::registerView(const std::string& window, QWidget& view) {
@@ -61,8 +68,17 @@ void QtNavigator::registerFallback(const std::string& window, std::function<void
 
 void QtNavigator::show(std::string_view window, Modality modality) {
     if (QWidget* view = find(window)) {
-        modality == Modality::Modal ? showModal(*view) : showModeless(*view);
-        return;
+        switch (modality) {
+            case Modality::Modal:
+                showModal(*view);
+                return;
+            case Modality::Modeless:
+                showModeless(*view);
+                return;
+            case Modality::ModalNonBlocking:
+                showModalNonBlocking(*view);
+                return;
+        }
     }
     if (const auto fallback = fallbacks_.find(window); fallback != fallbacks_.end()) {
         fallback->second();

@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto* loaded = std::get_if<LoadedGame>(&outcome);
     if (!loaded) return 0;
     game.state = std::move(loaded->state);
-    main.gameLoaded(loaded->cheatBuffer);
+    main.showLoadedGame(loaded->cheatBuffer);
 
     // A window the clock opens would stop it until closed; here it is closed at once.
     for (int hour = 0; hour < kHours && !game.quitReason(); ++hour) {

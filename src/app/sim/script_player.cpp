@@ -111,12 +111,16 @@ void ScriptPlayer::fail(const std::string& message) const {
     throw ScriptError(actionLine_, message);
 }
 
+// A modal window plays the script's lines until it closes; one that does not block goes on top
+// of the others and the lines go on where they were.
 void ScriptPlayer::showWindow(std::string_view name, Modality modality) {
     WindowModel* shown = stage_.session.window(name);
     if (!shown || shown->isShowing()) return;
     shown->show();
     if (modality == Modality::Modeless) return;
+    std::erase_if(modal_, [](const WindowModel* w) { return !w->isShowing(); });
     modal_.push_back(shown);
+    if (modality == Modality::ModalNonBlocking) return;
     playWhile([shown] { return shown->isShowing(); });
     std::erase(modal_, shown);
 }
@@ -134,8 +138,10 @@ WindowModel& ScriptPlayer::window(const std::string& name) const {
 WindowModel& ScriptPlayer::reachableWindow(const std::string& name) const {
     WindowModel& found = window(name);
     if (!found.isShowing()) fail(name + " is not open");
-    if (!modal_.empty() && modal_.back() != &found) {
-        fail(name + " is behind the modal window " + modal_.back()->windowName());
+    const auto top = std::find_if(modal_.rbegin(), modal_.rend(),
+                                  [](const WindowModel* w) { return w->isShowing(); });
+    if (top != modal_.rend() && *top != &found) {
+        fail(name + " is behind the modal window " + (*top)->windowName());
     }
     return found;
 }

@@ -23,15 +23,16 @@ std::string encoderVersion() {
     return buffer;
 }
 
-// Without a script nobody could click in a window: one opened modally is shown and closed again
-// at once, and the rank notice says its line as a notice.
+// Without a script nobody could click in a window: one opened modally is shown and asked to
+// close again at once (the virus attack refuses and stops the clock), and the rank notice says
+// its line as a notice.
 void showWithoutScreen(GameSession& session, Notices& notices, std::string_view name,
                        Modality modality) {
     WindowModel* window = session.window(name);
     if (!window) return;
     window->show();
     if (name == "TForm20") notices.message(window->control("Label1")->text);
-    if (modality == Modality::Modal) window->close();
+    if (modality != Modality::Modeless) window->requestClose();
 }
 
 void closeWithoutScreen(GameSession& session, std::string_view name) {

@@ -57,7 +57,7 @@ void MainWindowModel::showStartValues() {
 }
 
 // The shown money and experience are the window's own: they roll to the loaded values.
-void MainWindowModel::gameLoaded(const std::string& cheatBuffer) {
+void MainWindowModel::showLoadedGame(const std::string& cheatBuffer) {
     caption_ = kNamedCaptionPrefix + s_.playerName;
     view_.shownDate = s_.currentDate;
     blinks_.stopJobBlink();

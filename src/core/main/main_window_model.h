@@ -26,12 +26,15 @@ public:
     void askPlayerName();
     // Any way of closing the main window comes here; true when the player confirmed.
     bool confirmClose();
-    void requestClose() override { confirmClose(); }
+    // Once the game is ending nothing is asked any more.
+    void requestClose() override {
+        if (game_.quitReason() || confirmClose()) close();
+    }
 
     std::string caption() const override { return caption_; }
     void setCaption(std::string caption) { caption_ = std::move(caption); }
     // After a load has replaced the game: the caption, the date and the job button follow it.
-    void gameLoaded(const std::string& cheatBuffer);
+    void showLoadedGame(const std::string& cheatBuffer);
 
     // Mouse and keyboard, as the view reports them.
     void mouseOverWindow();

@@ -79,6 +79,15 @@ void WindowModel::close() {
     changed();
 }
 
+void WindowModel::gameLoaded() {
+    if (showing_) {
+        stopActivity();
+        onShow();
+    }
+    onGameLoaded();
+    changed();
+}
+
 void WindowModel::changed() const {
     if (changed_) changed_();
 }

@@ -63,6 +63,9 @@ public:
     // The player closes the window by its title bar; a window may ask first or refuse.
     virtual void requestClose() { close(); }
     bool isShowing() const { return showing_; }
+    // A saved game has replaced the one this window showed. An open window drops what it had
+    // under way, with no effect on either game, and shows the loaded game as on opening.
+    void gameLoaded();
 
     void setChangedListener(std::function<void()> listener) { changed_ = std::move(listener); }
     void setClosingListener(std::function<void()> listener) { closing_ = std::move(listener); }
@@ -70,6 +73,10 @@ public:
 protected:
     virtual void onShow() {}
     virtual void onClose() {}
+    // Stops the window's timers and scripts and sets its counters back, changing no game state.
+    virtual void stopActivity() {}
+    // What the window keeps while closed and must take afresh from a loaded game.
+    virtual void onGameLoaded() {}
     void changed() const;
     void bind(ControlBinding binding) { controls_.push_back(std::move(binding)); }
     void bindText(std::string name, std::function<std::string()> text);

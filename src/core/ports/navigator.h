@@ -4,7 +4,13 @@
 
 namespace kremnedol {
 
-enum class Modality { Modal, Modeless };
+enum class Modality {
+    Modal,     // takes the input from every other window; show() returns when it closes
+    Modeless,  // the other windows stay usable
+    // Takes the input from every window open so far, modal ones included, until it closes;
+    // show() returns at once, so the clock that opened it goes on ticking.
+    ModalNonBlocking,
+};
 
 // Opens and closes windows by their window names ("TForm20"). Models ask it; they never build
 // views.

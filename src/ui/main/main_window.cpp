@@ -16,7 +16,6 @@ namespace kremnedol {
 
 MainWindow::MainWindow(Game& game, MainWindowModel& model, QWidget* parent)
     : QWidget(parent),
-      game_(game),
       model_(model),
       background_(loadPicture(game.paths.programDir, "main.jpg")),
       foldOut_(loadPicture(game.paths.programDir, "arrow_down.png").icon()),
@@ -122,13 +121,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, background_.pixmap());
 }
 
+// The model decides: it asks the player, unless the game is ending already.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Once the game is ending nothing is asked any more.
-    if (game_.quitReason() || model_.confirmClose()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    if (model_.isShowing()) model_.requestClose();
+    event->setAccepted(!model_.isShowing());
 }
 
 }  // namespace kremnedol

@@ -44,7 +44,6 @@ private:
     void watchTheMouse();
     void showForm();
 
-    Game& game_;
     MainWindowModel& model_;
     Picture background_;
     QIcon foldOut_;

@@ -1,6 +1,5 @@
 #include "fun_window.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -10,7 +9,7 @@
 namespace kremnedol {
 
 FunWindow::FunWindow(FunModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"fun.jpg", {460, 320}, Frame::Captioned}), model_(model) {}
+    : GameDialog(model, programDir, {"fun.jpg", {460, 320}, Frame::Captioned}) {}
 
 void FunWindow::buildControls() {
     const char* outings[] = {"sbbar", "sbkino", "sbclub", "sbdisco"};
@@ -24,18 +23,6 @@ void FunWindow::buildControls() {
     bar->setTextVisible(false);
     addButton(*this, "sbexit", {}, {26, 262, 140, 32});
     bindModel();
-}
-
-void FunWindow::reject() {
-    if (model_.canClose()) GameDialog::reject();
-}
-
-void FunWindow::closeEvent(QCloseEvent* event) {
-    if (model_.canClose()) {
-        GameDialog::closeEvent(event);
-    } else {
-        event->ignore();
-    }
 }
 
 }  // namespace kremnedol

@@ -5,21 +5,15 @@
 
 namespace kremnedol {
 
-// Tfunform on screen: four outings and the bar of the one under way. While one runs the window
-// cannot be closed, neither by its button nor by its close box or Escape.
+// Tfunform on screen: four outings and the bar of the one under way. While one runs the model
+// refuses every way out, its close box and Escape included.
 class FunWindow : public GameDialog {
     Q_OBJECT
 public:
     FunWindow(FunModel& model, const std::filesystem::path& programDir);
 
-    void reject() override;
-
 protected:
     void buildControls() override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    FunModel& model_;
 };
 
 }  // namespace kremnedol

@@ -1,8 +1,9 @@
 #include "virus_attack_window.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "form_parts.h"
 #include "window_parts.h"
@@ -11,7 +12,7 @@ namespace kremnedol {
 
 VirusAttackWindow::VirusAttackWindow(VirusAttackModel& model,
                                      const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"viruses.jpg", {460, 230}, Frame::Captioned}), model_(model) {
+    : GameDialog(model, programDir, {"viruses.jpg", {460, 230}, Frame::Captioned}) {
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint);
 }
@@ -28,17 +29,14 @@ void VirusAttackWindow::buildControls() {
     bindModel();
 }
 
-// Escape does not chase the viruses away.
-void VirusAttackWindow::reject() {
-    if (model_.result()) GameDialog::reject();
-}
-
-void VirusAttackWindow::closeEvent(QCloseEvent* event) {
-    if (model_.result()) {
-        GameDialog::closeEvent(event);
-    } else {
-        event->ignore();
-    }
+void VirusAttackWindow::changeEvent(QEvent* event) {
+    GameDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    QTimer::singleShot(0, this, [this] {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    });
 }
 
 }  // namespace kremnedol

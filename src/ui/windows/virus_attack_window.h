@@ -5,21 +5,17 @@
 
 namespace kremnedol {
 
-// TForm6 on screen: on top of everything, without buttons on its caption. It cannot be sent
-// away before the player has fought the viruses; then it closes by itself.
+// TForm6 on screen: on top of everything, without buttons on its caption. Its model refuses to
+// let it go before the player has fought the viruses; then it closes by itself.
 class VirusAttackWindow : public GameDialog {
     Q_OBJECT
 public:
     VirusAttackWindow(VirusAttackModel& model, const std::filesystem::path& programDir);
 
-    void reject() override;
-
 protected:
     void buildControls() override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    VirusAttackModel& model_;
+    // Minimised, the attack would be out of sight while the clock stands still: it comes back.
+    void changeEvent(QEvent* event) override;
 };
 
 }  // namespace kremnedol
