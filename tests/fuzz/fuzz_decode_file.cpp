@@ -1,6 +1,7 @@
 // Hands arbitrary bytes to DeCodeFile as an encoded save. Whatever they are, the decoder must
 // answer with one of its decoding results, write exactly the twin asked for ("save.gsf") on
-// success and nothing otherwise, and leave nothing else behind.
+// success and nothing otherwise, and leave nothing else behind. Decoding into a file in memory,
+// as a load does, must give the same answer and the same bytes.
 //
 // An encoded file ends with the CRC-32 of everything before it. Left alone, that checksum would
 // turn away nearly every mutation at the door, so the harness makes it match and the header
@@ -15,6 +16,8 @@
 #include <set>
 #include <string>
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include "csf.h"
@@ -72,6 +75,25 @@ std::string withMatchingChecksum(const std::uint8_t* data, std::size_t size) {
 
 const std::set<std::string> kTwinOnly{"save.gsf"};
 
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What DeCodeFileToDescriptor writes into a file in memory, and its result in `result`.
+std::string decodedInMemory(const std::string& input, int& result) {
+    const int memory = ::memfd_create("fuzz", MFD_CLOEXEC);
+    if (memory < 0) abort();
+    result = DeCodeFileToDescriptor(input.c_str(), memory, ".gsf");
+    std::string bytes;
+    char chunk[1 << 16];
+    for (ssize_t got; (got = ::pread(memory, chunk, sizeof chunk, bytes.size())) > 0;) {
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(memory);
+    return bytes;
+}
+
 bool isDecodingResult(int result) {
     return result == CSF_OK || result == CSF_ERR_NOT_ENCODED || result == CSF_ERR_VERSION ||
            result == CSF_ERR_DAMAGED;
@@ -86,6 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(file << withMatchingChecksum(data, size)).flush()) abort();
     }
     const int result = DeCodeFile(workspace.input().c_str(), workspace.outFolder().c_str(), ".gsf");
+    const std::string twin = result == CSF_OK ? contentOf(workspace.outFolder() + "save.gsf") : "";
+    int inMemoryResult = CSF_OK;
+    const std::string inMemory = decodedInMemory(workspace.input(), inMemoryResult);
+    if (inMemoryResult != result || inMemory != twin) abort();
     const std::set<std::string> outputs = workspace.takeOutputs();
     if (!isDecodingResult(result)) abort();
     if (outputs != (result == CSF_OK ? kTwinOnly : std::set<std::string>{})) abort();
