@@ -31,11 +31,16 @@ InstallationModel::InstallationModel(Game& game)
 // An installation under way belongs to the game it began in.
 void InstallationModel::stopActivity() {
     timer_.stop();
-    selected_ = -1;
     installingSystem_.clear();
 }
 
+void InstallationModel::onClose() {
+    stopActivity();
+}
+
+// No row is chosen yet: the list may have changed since the window was last open.
 void InstallationModel::onShow() {
+    selected_ = -1;
     s_.spareFlag5 = false;
     gauge_ = 0;
     installEnabled_ = false;

@@ -29,6 +29,7 @@ public:
 
 protected:
     void onShow() override;
+    void onClose() override;
     void stopActivity() override;
 
 private:

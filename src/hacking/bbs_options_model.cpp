@@ -82,6 +82,11 @@ void BbsOptionsModel::fixName() {
     if (s_.bbsCreated) nameFixed_ = true;
 }
 
+// A slide cut short by closing does not go on behind the closed window.
+void BbsOptionsModel::onClose() {
+    stopActivity();
+}
+
 void BbsOptionsModel::stopActivity() {
     timer1_.stop();
     timer2_.stop();

@@ -37,6 +37,7 @@ public:
 
 private:
     void onShow() override;
+    void onClose() override;
     void stopActivity() override;
     // A loaded game's named BBS keeps its name fixed.
     void onGameLoaded() override;

@@ -85,8 +85,9 @@ bool SaveLoadCommands::load() {
     const auto file = chooseLoadPath();
     const auto cheatBuffer = file ? loadFrom(*file) : std::nullopt;
     state_.hintBaseDate = state_.currentDate;
-    if (cheatBuffer && loaded_) loaded_(*cheatBuffer);
     gameClock_.start();
+    // After the clock: a window that holds the clock (the virus attack) holds it in the new game.
+    if (cheatBuffer && loaded_) loaded_(*cheatBuffer);
     return cheatBuffer.has_value();
 }
 
