@@ -141,7 +141,7 @@ TEST(OverlayButton, LeavesTheLabelBeneathReadableUntilItHasACaption) {
     auto* button = new OverlayButton(&panel);
     button->setGeometry(40, 2, 150, 26);
     panel.show();
-    const auto inside = [&] { return panel.grab().toImage().copy(42, 5, 140, 20); };
+    const auto inside = [&] { return panel.grab().toImage().copy(button->geometry()); };
 
     button->hide();
     const QImage labelAlone = inside();

@@ -68,21 +68,37 @@ QLabel* addValue(QWidget& parent, const char* name, const QRect& geometry) {
     return label;
 }
 
+// Where the value of row `row` stands, right of its caption.
+QRect valueRect(int row, int captionWidth) {
+    return {10 + captionWidth, kFirstRow + row * kRowHeight, kWideColumn - 20 - captionWidth,
+            kRowHeight};
+}
+
 // Caption and value side by side, one row under the other.
+void addRows(QWidget& panel, std::initializer_list<Row> rows, int captionWidth) {
+    int row = 0;
+    for (const Row& entry : rows) {
+        auto* caption = new CaptionLabel(entry.caption, &panel);
+        caption->setGeometry(10, kFirstRow + row * kRowHeight, captionWidth, kRowHeight);
+        addValue(panel, entry.name, valueRect(row++, captionWidth));
+    }
+}
+
+// A captionless button over a whole value: the name beneath reads as panel text.
 void addOverlayButton(QWidget& panel, const char* name, const QRect& geometry) {
     auto* button = new OverlayButton(&panel);
     button->setObjectName(name);
     button->setGeometry(geometry);
 }
 
-void addRows(QWidget& panel, std::initializer_list<Row> rows, int captionWidth) {
-    int y = kFirstRow;
-    for (const Row& row : rows) {
-        auto* caption = new CaptionLabel(row.caption, &panel);
-        caption->setGeometry(10, y, captionWidth, kRowHeight);
-        addValue(panel, row.name,
-                 {10 + captionWidth, y, kWideColumn - 20 - captionWidth, kRowHeight});
-        y += kRowHeight;
+// Plain texts let the mouse through to their panel, which reports it to the window: a panel
+// button's caption goes as soon as the mouse leaves the button. Texts that answer a double-click
+// keep the mouse.
+void passTheMouseThroughTexts(QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!qobject_cast<HoverLabel*>(label)) {
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
     }
 }
 
@@ -145,15 +161,15 @@ void addComputer(QWidget& window) {
 void addSoftware(QWidget& window) {
     QGroupBox* group =
         addGroup(window, "  Софтяра  ", {kColumnA, kSoftwareTop, kWideColumn, kSoftwareHeight});
+    constexpr int kCaptionWidth = 118;
     addRows(*group,
             {{"Операционка  - ", "os"},
              {"Антивирус       - ", "anti"},
              {"Софт                 - ", "softl"},
              {"Программ-е     - ", "prog"}},
-            118);
-    // Captionless buttons over the antivirus and language rows; the names beneath stay readable.
-    addOverlayButton(*group, "sbantiact", {176, kFirstRow + kRowHeight + 1, 94, 18});
-    addOverlayButton(*group, "sbprwr", {176, kFirstRow + 3 * kRowHeight + 1, 94, 18});
+            kCaptionWidth);
+    addOverlayButton(*group, "sbantiact", valueRect(1, kCaptionWidth));
+    addOverlayButton(*group, "sbprwr", valueRect(3, kCaptionWidth));
 }
 
 void addJob(QWidget& window) {
@@ -279,6 +295,7 @@ MainWindowWidgets buildMainWindowPanels(QWidget& window, const std::filesystem::
     addInfo(window);
     widgets.systemButton = addCommands(window);
     widgets.systemView = addSystemView(window, pictures);
+    passTheMouseThroughTexts(window);
     return widgets;
 }
 
