@@ -22,14 +22,15 @@ void AntivirusWindow::buildControls() {
     bar->setRange(0, kScanLength);
     bar->setTextVisible(false);
     bar->setGeometry(132, 56, 320, 18);
-    addGroup(*this, QStringLiteral(" Результат "), {20, 100, 230, 140});
-    addGroup(*this, QStringLiteral(" Дополнительная информация "), {270, 100, 230, 140});
+    // The counts are short; the attack's date and hour take the wider panel.
+    addGroup(*this, QStringLiteral(" Результат "), {20, 100, 190, 140});
+    addGroup(*this, QStringLiteral(" Дополнительная информация "), {222, 100, 278, 140});
     const char* results[] = {"lb5", "lb1", "lb2"};
     for (int i = 0; i < 3; ++i) {
-        lookLikeValue(*addLabel(*this, {}, {34, 128 + 32 * i, 210, 24}, results[i]));
+        lookLikeValue(*addLabel(*this, {}, {34, 128 + 32 * i, 170, 24}, results[i]));
     }
-    lookLikeValue(*addLabel(*this, {}, {284, 128, 210, 24}, "lb3"));
-    lookLikeValue(*addLabel(*this, {}, {284, 160, 210, 24}, "lb4"));
+    lookLikeValue(*addLabel(*this, {}, {236, 128, 256, 24}, "lb3"));
+    lookLikeValue(*addLabel(*this, {}, {236, 160, 256, 24}, "lb4"));
     addButton(*this, "SpeedButton2", {}, {20, 262, 230, 36});
     addButton(*this, "SpeedButton1", {}, {270, 262, 230, 36});
     frameTimer_.setInterval(kFrameMs);

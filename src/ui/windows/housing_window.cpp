@@ -16,6 +16,10 @@ namespace kremnedol {
 namespace {
 
 constexpr QSize kHousePicture{360, 240};
+// On "Твой дом" the picture gives way to the furniture rows, whose longest name needs the room.
+constexpr QSize kHomePicture{316, 210};
+constexpr int kRowsLeft = 342;
+constexpr int kRowWidth = 220;
 
 constexpr const char* kPages = R"(
 QTabWidget::pane {
@@ -40,8 +44,8 @@ QTabBar::tab:selected {
 }
 )";
 
-QLabel* addHousePicture(QWidget& page, const char* name, QPoint at) {
-    QLabel* picture = addLabel(page, {}, {at, kHousePicture}, name);
+QLabel* addHousePicture(QWidget& page, const char* name, const QRect& geometry) {
+    QLabel* picture = addLabel(page, {}, geometry, name);
     picture->setFrameShape(QFrame::Box);
     picture->setStyleSheet("QLabel { border: 2px solid #4a7bb5; background: #050b1a; }");
     picture->setScaledContents(true);
@@ -81,12 +85,12 @@ void HousingWindow::buildControls() {
 
 // The house on the left, what stands in it on the right.
 void HousingWindow::buildHomePage(QWidget& page) {
-    addHousePicture(page, "curim", {14, 16});
-    lookLikeHeading(*addLabel(page, "Обстановка", {392, 14, 160, 24}));
+    addHousePicture(page, "curim", {{14, 16}, kHomePicture});
+    lookLikeHeading(*addLabel(page, "Обстановка", {kRowsLeft, 14, kRowWidth, 24}));
     int y = 46;
     for (const FurnitureCategory& category : furnitureCatalogue()) {
-        addLabel(page, category.rowCaption, {392, y, 160, 18});
-        lookLikeValue(*addSunkenText(page, category.row, {392, y + 18, 164, 24}), 8);
+        addLabel(page, category.rowCaption, {kRowsLeft, y, kRowWidth, 18});
+        lookLikeValue(*addSunkenText(page, category.row, {kRowsLeft, y + 18, kRowWidth, 24}), 8);
         y += 52;
     }
 }
@@ -105,7 +109,7 @@ void HousingWindow::buildBuyPage(QWidget& page) {
         connect(button, &QPushButton::clicked, menu, [menu] { menu->popup(QCursor::pos()); });
         y += 44;
     }
-    addHousePicture(page, "imav", {192, 16});
+    addHousePicture(page, "imav", {{192, 16}, kHousePicture});
     lookLikeValue(*addSunkenText(page, "stprice", {312, 266, 120, 30}), 12);
     addButton(page, "sbprev", {}, {192, 306, 100, 32});
     addButton(page, "sbbuyhouse", {}, {312, 306, 120, 32});
