@@ -25,21 +25,21 @@ struct Backdrop {
     Motif motif;
 };
 
-// A briefcase, bottom right, under the pay column.
+// A briefcase in the gap between the two buttons at the bottom, clear of the job rows above.
 void jobsMotif(QPainter& p, QSize s, Dice& dice) {
     drawCornerTraces(p, s, QPointF(0, 0), 150, dice);
-    const QRectF body(s.width() - 150, s.height() - 112, 112, 72);
+    const QRectF body(s.width() / 2.0 - 44, s.height() - 68, 88, 50);
     p.setPen(QPen(withAlpha(palette::amber, 120), 2));
     p.setBrush(withAlpha(palette::amber.darker(300), 90));
-    p.drawRoundedRect(QRectF(body.center().x() - 20, body.top() - 14, 40, 18), 5, 5);
-    p.drawRoundedRect(body, 8, 8);
-    p.drawLine(QPointF(body.left(), body.top() + 26), QPointF(body.right(), body.top() + 26));
+    p.drawRoundedRect(QRectF(body.center().x() - 16, body.top() - 11, 32, 14), 4, 4);
+    p.drawRoundedRect(body, 7, 7);
+    p.drawLine(QPointF(body.left(), body.top() + 18), QPointF(body.right(), body.top() + 18));
     p.setBrush(withAlpha(palette::amber, 140));
-    p.drawRect(QRectF(body.center().x() - 7, body.top() + 20, 14, 12));
-    for (int i = 0; i < 3; ++i) {
-        drawSparkle(p, QPointF(s.width() - 40 - 44 * i, s.height() - 160 + 12 * (i % 2)), 5,
-                    withAlpha(palette::phosphor, 90));
-    }
+    p.drawRect(QRectF(body.center().x() - 6, body.top() + 13, 12, 10));
+    const QPointF sparkles[] = {{body.left() - 24, body.top() + 6},
+                                {body.right() + 22, body.top() - 2},
+                                {body.right() + 34, body.bottom() - 6}};
+    for (const QPointF& at : sparkles) drawSparkle(p, at, 5, withAlpha(palette::phosphor, 90));
 }
 
 // A key and a little roof, top right above the pages.

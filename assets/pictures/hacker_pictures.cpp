@@ -223,12 +223,13 @@ QImage person(const Figure& f) {
     return image;
 }
 
+// A fan of discs to the right of the report, between the bars above and the buttons below.
 void laboratoryMotif(QPainter& p, QSize s, Dice& dice) {
     drawCornerTraces(p, s, QPointF(s.width(), s.height()), 170, dice);
     drawCornerTraces(p, s, QPointF(0, s.height()), 120, dice);
-    p.setOpacity(0.16);
-    for (int i = 0; i < 5; ++i)
-        drawDisc(p, QPointF(s.width() - 40 - 26 * i, 226 - 4 * i), 30, 0.1 * i);
+    p.setOpacity(0.3);
+    for (int i = 0; i < 3; ++i)
+        drawDisc(p, QPointF(s.width() - 98 + 20 * i, 178 - 8 * i), 30, 0.15 * i);
     p.setOpacity(1);
     drawLed(p, QPointF(s.width() - 18, 16), 2.4, palette::red);
 }
@@ -282,8 +283,9 @@ void bbsOptionsMotif(QPainter& p, QSize s, Dice& dice) {
     drawCornerTraces(p, s, QPointF(s.width(), s.height()), 120, dice);
     const std::array<QColor, 4> lamps{palette::phosphor, palette::amber, palette::phosphor,
                                       palette::red.darker(170)};
+    // A column in the margin left of the name box, which slides in beside it.
     for (size_t i = 0; i < lamps.size(); ++i)
-        drawLed(p, QPointF(16 + 9 * static_cast<qreal>(i), s.height() - 10), 2.2, lamps[i]);
+        drawLed(p, QPointF(24, 110 + 10 * static_cast<qreal>(i)), 2.2, lamps[i]);
 }
 
 // A dark tube: faint scan lines and a glow towards the middle, for the BBS terminal.

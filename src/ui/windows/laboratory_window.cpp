@@ -36,10 +36,11 @@ void LaboratoryWindow::buildControls() {
     lookLikeValue(*addLabel(*this, {}, {218, 74, 230, 18}, "lb2"));
     addPhaseBar(*this, "pb2", {218, 96, 230, 16});
 
-    QGroupBox* report = addGroup(*this, {}, {22, 130, 426, 80});
+    // The picture's discs fill the room right of the report.
+    QGroupBox* report = addGroup(*this, {}, {22, 130, 308, 80});
     report->setObjectName("rep");
-    lookLikeValue(*addLabel(*report, {}, {16, 24, 390, 20}, "lbrep"), 10);
-    lookLikeValue(*addLabel(*report, {}, {16, 48, 390, 20}, "lbrep1"), 10);
+    lookLikeValue(*addLabel(*report, {}, {12, 24, 288, 20}, "lbrep"), 10);
+    lookLikeValue(*addLabel(*report, {}, {12, 48, 288, 20}, "lbrep1"), 10);
 
     addButton(*this, "sbstart", {}, {22, 234, 130, 34});
     addButton(*this, "sbstop", {}, {170, 234, 130, 34});
