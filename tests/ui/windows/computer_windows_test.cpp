@@ -43,6 +43,20 @@ TEST_F(SessionWindows, SoftwareShopListsUnfoldAndAClickedRowIsTheOffer) {
     EXPECT_FALSE(control<QPushButton>("TForm3", "sbbuy")->isEnabled());
 }
 
+TEST_F(SessionWindows, TheSoftwareShopShowsNoOfferOnceClosedForTheNight) {
+    session.game.state.hour = 22;
+    session.main.clock().start();
+    view("TForm3").show();
+    timers.advance(100);
+    clickRow(*control<QListWidget>("TForm3", "list2"), 3);
+    EXPECT_EQ(shownText("TForm3", "Label9"), "$45");
+    timers.advance(2000);
+    EXPECT_FALSE(control<QListWidget>("TForm3", "list2")->isVisible());
+    EXPECT_EQ(shownText("TForm3", "Label7"), "Магазин работает с 9.00 до 23.00!");
+    EXPECT_EQ(shownText("TForm3", "Label9"), "");
+    EXPECT_EQ(shownText("TForm3", "stssp"), "");
+}
+
 TEST_F(SessionWindows, AnInstallationKeepsItsWindowUpUntilDone) {
     session.game.state.ownedOsTitles = {"Dos 5.0", "Windows 3.11"};
     session.game.state.hddSize = 100;

@@ -49,6 +49,19 @@ TEST_F(SessionWindows, TheMissionsConsoleScrollsLikeATerminal) {
     EXPECT_FALSE(view("TForm18").isVisible());
 }
 
+// The accept button is there only while an offer waits for the player.
+TEST_F(SessionWindows, TheMissionsAcceptButtonShowsOnlyWithAnOffer) {
+    view("TForm18").show();
+    auto* accept = control<QPushButton>("TForm18", "sbadd");
+    ASSERT_NE(accept, nullptr);
+    EXPECT_FALSE(accept->isVisible());
+    timers.advance(6000);
+    EXPECT_TRUE(accept->isVisible());
+    click("TForm18", "sbadd");
+    EXPECT_EQ(session.game.state.money, 190);
+    EXPECT_FALSE(accept->isVisible()) << "no blank button once the mission runs";
+}
+
 TEST_F(SessionWindows, TheVirusWindowStaysUntilTheVirusesAreFought) {
     GameState& s = session.game.state;
     s.pendingVirusCount = 1;
