@@ -22,6 +22,7 @@ struct Job {
     const char* hoverText;    // the pay label while the mouse is over the button
     int firstJobBonus;        // experience for taking it as the first job of the game
     int experienceRollRange;  // the day's experience comes when a roll of 1..range divides by 3
+    bool alwaysOpen = false;  // open whatever the experience and the house
 };
 
 // In the order of the window, which is also the order in which the daily roll looks for the job.

@@ -1,5 +1,6 @@
 #include "housing_model.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kremnedol {
@@ -45,8 +46,9 @@ void HousingModel::bindCategory(const FurnitureCategory& category) {
     }
 }
 
+// A short save reads its house level as 0: the window then starts at the first house.
 void HousingModel::onShow() {
-    viewedHouse_ = s_.houseLevel;
+    viewedHouse_ = std::clamp(s_.houseLevel, 1, kHouseTiers);
 }
 
 // Owning the item and lacking the money are told both, in that order.

@@ -35,10 +35,14 @@ void JobsModel::bindJob(std::size_t index) {
 }
 
 bool JobsModel::opens(const Job& job) const {
-    return s_.experience >= job.experience && s_.houseLevel >= job.houseLevel;
+    return job.alwaysOpen || (s_.experience >= job.experience && s_.houseLevel >= job.houseLevel);
 }
 
 void JobsModel::onShow() {
+    onActivate();
+}
+
+void JobsModel::onActivate() {
     caption_ = s_.jobText + kChoose;
     hintDelayMs_ = kOpenHintDelayMs;
     takeEnabled_ = false;

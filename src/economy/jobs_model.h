@@ -33,6 +33,9 @@ public:
 
 protected:
     void onShow() override;
+    // Whenever the window becomes the active one again (after the rank notice, say), the jobs
+    // that have opened meanwhile light up.
+    void onActivate() override;
     void onClose() override;
 
 private:

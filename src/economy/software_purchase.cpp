@@ -54,7 +54,8 @@ bool SoftwarePurchase::refusedForLanguage(const SoftwareTitle& title) {
             return true;
         }
     }
-    if (s_.experience >= title.minExperience) return false;
+    // Only titles that ask for experience check it: negative experience buys an antivirus too.
+    if (title.minExperience == 0 || s_.experience >= title.minExperience) return false;
     say("Опыта маловато!!!");
     return true;
 }

@@ -246,8 +246,9 @@ void BbsModel::growTick() {
 
 void BbsModel::transferTick() {
     ++transferTicks_;
-    const int bps =
-        s_.modemSpeed - game_.random.Random(Round(s_.modemSpeed / double(s_.cpuLevel))) - 1;
+    // A short save reads its processor level as 0; it counts as the slowest processor.
+    const int cpu = std::max(s_.cpuLevel, 1);
+    const int bps = s_.modemSpeed - game_.random.Random(Round(s_.modemSpeed / double(cpu))) - 1;
     bpsTotal_ += bps;
     const bool down = transfer_ == Transfer::Download;
     console_.back() = (down ? "Downloading files at: " : "Uploading files at: ") +

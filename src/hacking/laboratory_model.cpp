@@ -25,7 +25,8 @@ LaboratoryModel::LaboratoryModel(Game& game)
 
 void LaboratoryModel::bindControls() {
     bind({.name = "sbstart",
-          .view = [this] { return ControlView{.text = "Старт", .enabled = !copying_}; },
+          .view =
+              [this] { return ControlView{.text = "Старт", .enabled = !copying_ && s_.cdWriter}; },
           .click = [this] { start(); }});
     bind({.name = "sbstop",
           .view = [this] { return ControlView{.text = "Стоп", .enabled = copying_}; },
@@ -73,7 +74,9 @@ void LaboratoryModel::onClose() {
     stopActivity();
 }
 
+// Copying needs a writer, whatever the menu showed when the window opened.
 void LaboratoryModel::start() {
+    if (!s_.cdWriter) return;
     if (s_.hddSize < 1000) {
         game_.notices.message("Винт маловат!");
         return;
@@ -93,7 +96,20 @@ void LaboratoryModel::stop() {
     game_.notices.message("Копирование прервано!");
 }
 
+// The writer can go while a copy runs; the copy goes with it.
+bool LaboratoryModel::writerGone() {
+    if (s_.cdWriter) return false;
+    copying_ = false;
+    timer_.stop();
+    timer1_.stop();
+    stopAnimation();
+    clearPhases();
+    changed();
+    return true;
+}
+
 void LaboratoryModel::readTick() {
+    if (writerGone()) return;
     lb1_ = "Copying from CD to HDD...";
     pb1_ += kBarStep;
     if (pb1_ >= kFullBar) {
@@ -105,6 +121,7 @@ void LaboratoryModel::readTick() {
 }
 
 void LaboratoryModel::writeTick() {
+    if (writerGone()) return;
     lb1_.clear();
     pb1_ = 0;
     lb2_ = "Copying from HDD to CD...";

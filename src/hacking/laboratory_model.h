@@ -35,6 +35,7 @@ private:
     void onClose() override;
     void stopActivity() override;
     void bindControls();
+    bool writerGone();
     void readTick();
     void writeTick();
     void finishCopy();

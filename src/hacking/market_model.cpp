@@ -14,11 +14,6 @@ constexpr std::size_t kPriceDigits = 3;
 
 }  // namespace
 
-int fairCdPrice(int experience, int mood) {
-    const int base = Round(experience / 50.0) + 3;
-    return base + Round(base * mood / 200.0);
-}
-
 MarketModel::MarketModel(Game& game)
     : WindowModel("TForm16"),
       game_(game),
@@ -65,7 +60,10 @@ void MarketModel::bindPeople() {
     }
 }
 
+// The clock writes the fair price every hour, but a price the player typed stands until the
+// window opens again: he names it once for the buyers of this visit.
 void MarketModel::setPriceBox(int price) {
+    if (priceTyped_) return;
     edprice_ = std::to_string(price);
     changed();
 }
@@ -75,9 +73,11 @@ void MarketModel::typePrice(const std::string& text) {
     std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
                  [](char c) { return c >= '0' && c <= '9'; });
     edprice_ = digits.substr(0, kPriceDigits);
+    priceTyped_ = true;
 }
 
 void MarketModel::onShow() {
+    priceTyped_ = false;
     fairPrice_ = fairCdPrice(s_.experience, s_.mood);
     setPriceBox(fairPrice_);
     sellEnabled_ = false;

@@ -3,14 +3,12 @@
 #include <array>
 #include <string>
 
+#include "cd_price.h"
 #include "game.h"
 #include "model/window_model.h"
 #include "ports/timer.h"
 
 namespace kremnedol {
-
-// The price the market's buyers think fair: it grows with experience and with a good mood.
-int fairCdPrice(int experience, int mood);
 
 // TForm16, the market: buyers walk up one at a time, the player names a price for each, and now
 // and then a policeman comes instead.
@@ -63,6 +61,7 @@ private:
     Game& game_;
     GameState& s_;
     std::string edprice_;
+    bool priceTyped_ = false;
     int lastPrice_ = 0;
     int fairPrice_ = 0;
     bool sellEnabled_ = false;

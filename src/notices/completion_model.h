@@ -19,7 +19,7 @@ public:
                     Timer& gameClock, GamePaths paths);
 
     // The window became the active one again.
-    void activate() { gameClock_.stop(); }
+    void onActivate() override { gameClock_.stop(); }
     bool isHoldingClock() const { return hold_.isHolding(); }
 
 private:

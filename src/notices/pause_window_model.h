@@ -22,7 +22,7 @@ public:
 
     void setDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
     // The window became the active one again.
-    void activated() { gameClock_.stop(); }
+    void onActivate() override { gameClock_.stop(); }
 
     ClockHold& clockHold() { return hold_; }
     int blinkTicks() const { return pauseBlinkTicks_; }

@@ -68,10 +68,8 @@ GameSession::GameSession(const SessionSetup& setup)
                                                   .visible = saveLoad.lastsavVisible()};
                                           }});
     main.commands().setHousePageHook([this](HousePage page) { houses.turnTo(page); });
-    saveLoad.setLoadedListener([this](const std::string& cheatBuffer) {
-        for (WindowModel* window : windows_) window->gameLoaded();
-        main.showLoadedGame(cheatBuffer);
-    });
+    saveLoad.setLoadedListener(
+        [this](const std::string& cheatBuffer) { bringWindowsToLoadedGame(cheatBuffer); });
     splash.showVersion();
     splash.showAutoload(options.autoloadOption);
     splash.showMusic(options.musicOption);
@@ -81,6 +79,11 @@ GameSession::GameSession(const SessionSetup& setup)
 void GameSession::showMainWindow() {
     main.show();
     splash.startClosing();
+}
+
+void GameSession::bringWindowsToLoadedGame(const std::string& cheatBuffer) {
+    for (WindowModel* window : windows_) window->gameLoaded();
+    main.showLoadedGame(cheatBuffer);
 }
 
 bool GameSession::loadWithoutDialog(const std::filesystem::path& file) {

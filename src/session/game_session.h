@@ -57,6 +57,8 @@ public:
     // The main window's first show: the clock starts and the splash begins to fold away.
     void showMainWindow();
     WindowModel* window(std::string_view name);
+    // The game state has just been replaced by a loaded one: every window follows it.
+    void bringWindowsToLoadedGame(const std::string& cheatBuffer);
     const std::vector<WindowModel*>& windows() const { return windows_; }
 
     Game game;

@@ -152,11 +152,17 @@ TEST_F(Market, ThePriceBoxTakesUpToThreeDigitsAndIgnoresAnEmptyOne) {
     EXPECT_EQ(game.state.pirateCds, 3);
 }
 
-TEST_F(Market, TheClockWritesTheFairPriceOverTheTypedOne) {
+TEST_F(Market, TheClockWritesTheFairPriceUntilThePlayerTypesOneForThisVisit) {
     market.show();
-    market.edit("edprice", "99");
     market.setPriceBox(7);
     EXPECT_EQ(text("edprice"), "7");
+    market.edit("edprice", "99");
+    market.setPriceBox(8);
+    EXPECT_EQ(text("edprice"), "99") << "the hourly price leaves the typed one alone";
+    market.close();
+    market.show();
+    market.setPriceBox(8);
+    EXPECT_EQ(text("edprice"), "8") << "a new visit starts from the fair price";
 }
 
 TEST_F(Market, PolicemanBeforeAnySaleCostsOneExperiencePointAndEverything) {

@@ -4,8 +4,8 @@
 
 #include "info_window_model.h"
 #include "pause_window_model.h"
-#include "window_fixture.h"
 #include "text/line_file.h"
+#include "window_fixture.h"
 
 namespace kremnedol {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(Windows, PauseHoldsTheClockWhoeverRestartsItAndOkayLetsItGo) {
     }
     EXPECT_EQ(hours, 0);
     clock.start();
-    pause.activated();
+    pause.activate();
     EXPECT_FALSE(clock.isRunning());
 
     EXPECT_EQ(pause.control("SpeedButton1")->text, "Окей");

@@ -36,7 +36,7 @@ protected:
         navigator.add(progress);
         commands.setLoadedListener([this](const std::string& cheatBuffer) {
             loadedBuffers.push_back(cheatBuffer);
-            clockRanDuringLoad = clock.isRunning();
+            clockRunningForTheWindows = clock.isRunning();
         });
         notices.onChoice = [this] { clockRanDuringDialog = clock.isRunning(); };
         clock.start();
@@ -88,7 +88,7 @@ protected:
         navigator, progress};
     std::vector<std::string> loadedBuffers;
     bool clockRanDuringDialog = true;
-    bool clockRanDuringLoad = true;
+    bool clockRunningForTheWindows = false;
 };
 
 TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack) {
@@ -125,7 +125,8 @@ TEST_F(SaveLoadTest, SaveThenLoadBringsTheGameBack) {
     EXPECT_EQ(state.hintBaseDate, state.currentDate);
     EXPECT_EQ(loadedBuffers, std::vector<std::string>{" "});
     EXPECT_FALSE(clockRanDuringDialog);
-    EXPECT_FALSE(clockRanDuringLoad);
+    // The windows follow the loaded game once the clock runs again, so one may hold it.
+    EXPECT_TRUE(clockRunningForTheWindows);
     EXPECT_TRUE(clock.isRunning());
     EXPECT_FALSE(plainTwinsLeft());
     EXPECT_EQ(progress.control("st1")->text, "Загрузка...");

@@ -123,6 +123,10 @@ void ScriptPlayer::showWindow(std::string_view name, Modality modality) {
     if (modality == Modality::ModalNonBlocking) return;
     playWhile([shown] { return shown->isShowing(); });
     std::erase(modal_, shown);
+    // As on screen, the window beneath becomes the active one again.
+    const auto beneath = std::find_if(modal_.rbegin(), modal_.rend(),
+                                      [](const WindowModel* w) { return w->isShowing(); });
+    beneath != modal_.rend() ? (*beneath)->activate() : stage_.session.main.activate();
 }
 
 void ScriptPlayer::closeWindow(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cd_price.h"
 #include "money_sum.h"
 #include "operating_systems.h"
 #include "rounding.h"
@@ -62,8 +63,7 @@ void HourlyTick::run() {
 }
 
 void HourlyTick::updateMarketPrice() {
-    const int base = Round(s_.experience / 50.0) + 3;
-    game_.windows->setMarketCdPrice(base + Round(base * 0.01 * s_.mood / 2));
+    game_.windows->setMarketCdPrice(fairCdPrice(s_.experience, s_.mood));
 }
 
 void HourlyTick::updateMoodCaption() {

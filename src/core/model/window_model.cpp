@@ -88,6 +88,12 @@ void WindowModel::gameLoaded() {
     changed();
 }
 
+void WindowModel::activate() {
+    if (!showing_) return;
+    onActivate();
+    changed();
+}
+
 void WindowModel::changed() const {
     if (changed_) changed_();
 }

@@ -66,6 +66,8 @@ public:
     // A saved game has replaced the one this window showed. An open window drops what it had
     // under way, with no effect on either game, and shows the loaded game as on opening.
     void gameLoaded();
+    // The window has become the active one again, e.g. after a modal window over it closed.
+    void activate();
 
     void setChangedListener(std::function<void()> listener) { changed_ = std::move(listener); }
     void setClosingListener(std::function<void()> listener) { closing_ = std::move(listener); }
@@ -77,6 +79,7 @@ protected:
     virtual void stopActivity() {}
     // What the window keeps while closed and must take afresh from a loaded game.
     virtual void onGameLoaded() {}
+    virtual void onActivate() {}
     void changed() const;
     void bind(ControlBinding binding) { controls_.push_back(std::move(binding)); }
     void bindText(std::string name, std::function<std::string()> text);

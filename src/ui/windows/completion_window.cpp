@@ -1,6 +1,5 @@
 #include "completion_window.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTextEdit>
@@ -24,8 +23,7 @@ void addFrame(QWidget& parent, const char* name, const QRect& geometry, const ch
 }  // namespace
 
 CompletionWindow::CompletionWindow(CompletionModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"complete.jpg", {520, 400}, Frame::Borderless}),
-      model_(model) {}
+    : GameDialog(model, programDir, {"complete.jpg", {520, 400}, Frame::Borderless}) {}
 
 // The panel keeps right of the floppy in the lower left of the picture.
 void CompletionWindow::buildControls() {
@@ -50,12 +48,6 @@ void CompletionWindow::buildControls() {
     addButton(*panel, "SpeedButton1", {}, {50, 212, 240, 32});
     addButton(*panel, "SpeedButton2", {}, {50, 256, 240, 32});
     bindModel().showWith("Memo1", memoLines(*story));
-}
-
-// Coming back to the window stops the game clock again.
-bool CompletionWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) model_.activate();
-    return GameDialog::event(event);
 }
 
 }  // namespace kremnedol

@@ -49,6 +49,11 @@ void GameDialog::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
+bool GameDialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) model_.activate();
+    return QDialog::event(event);
+}
+
 void GameDialog::reject() {
     model_.requestClose();
     if (!model_.isShowing()) QDialog::reject();

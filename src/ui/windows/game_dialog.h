@@ -45,6 +45,8 @@ protected:
     const std::string& windowName() const { return model_.windowName(); }
     // The close box and Escape ask the model, which may refuse.
     void closeEvent(QCloseEvent* event) override;
+    // Becoming the active window again is the model's to handle.
+    bool event(QEvent* event) override;
     void reject() override;
 
 private:

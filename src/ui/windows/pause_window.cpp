@@ -1,6 +1,5 @@
 #include "pause_window.h"
 
-#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 
@@ -10,8 +9,7 @@
 namespace kremnedol {
 
 PauseWindow::PauseWindow(PauseWindowModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"pause.jpg", {360, 220}, Frame::Borderless, "Image1"}),
-      model_(model) {}
+    : GameDialog(model, programDir, {"pause.jpg", {360, 220}, Frame::Borderless, "Image1"}) {}
 
 void PauseWindow::buildControls() {
     QLabel* title = addLabel(*this, {}, {0, 58, 360, 56}, "Label1");
@@ -27,12 +25,6 @@ void PauseWindow::buildControls() {
     addSunkenText(*this, "st", {40, 124, 280, 26});
     addButton(*this, "SpeedButton1", {}, {130, 168, 100, 30});
     bindModel();
-}
-
-// Coming back to the window stops the game clock again.
-bool PauseWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) model_.activated();
-    return GameDialog::event(event);
 }
 
 }  // namespace kremnedol

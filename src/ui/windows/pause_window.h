@@ -13,10 +13,6 @@ public:
 
 protected:
     void buildControls() override;
-    bool event(QEvent* event) override;
-
-private:
-    PauseWindowModel& model_;
 };
 
 }  // namespace kremnedol

@@ -66,7 +66,7 @@ TEST_F(SessionWindows, MarketBuyerWalksUpAndBuysAtThePriceTyped) {
     EXPECT_EQ(shownText("TForm16", "lb4"), "Осталось 15 СD");
 
     session.game.faces.marketPriceBox(9);
-    EXPECT_EQ(price->text(), "9") << "the clock's hourly price lands in the box";
+    EXPECT_EQ(price->text(), "3") << "the clock's hourly price leaves the player's own alone";
 }
 
 TEST_F(SessionWindows, ProgrammingWindowStaysOnTopAndCountsItsDots) {
