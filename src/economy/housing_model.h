@@ -18,7 +18,11 @@ public:
     std::string caption() const override { return "Всё для дома"; }
 
     // The main window asks for a page before it shows the window.
-    void turnTo(HousePage page) { page_ = page; }
+    // "Дом" with the window already open turns it to the page asked for.
+    void turnTo(HousePage page) {
+        page_ = page;
+        changed();
+    }
     HousePage page() const { return page_; }
     int viewedHouse() const { return viewedHouse_; }
 

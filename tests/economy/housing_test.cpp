@@ -141,10 +141,24 @@ TEST_F(Housing, ShowingStartsAtTheHouseLivedIn) {
 }
 
 TEST_F(Housing, TheMainWindowChoosesThePage) {
+    int announced = 0;
+    houses.setChangedListener([&] { ++announced; });
     houses.turnTo(HousePage::Buy);
     EXPECT_EQ(houses.control("pc1")->position, 1);
+    EXPECT_EQ(announced, 1) << "an open window turns to the page at once";
     houses.select("pc1", 0);
     EXPECT_EQ(houses.page(), HousePage::Home);
+}
+
+// A short save reads the house level as 0: the window opens on the first house and its price.
+TEST_F(Housing, AHouseLevelOfZeroOpensOnTheFirstHouse) {
+    houses.close();
+    f.state.houseLevel = 0;
+    houses.show();
+    EXPECT_EQ(houses.viewedHouse(), 1);
+    EXPECT_FALSE(houses.control("stprice")->text.empty());
+    houses.click("sbprev");
+    houses.click("sbbuyhouse");
 }
 
 TEST_F(Housing, HouseRefusalsComeInOrder) {

@@ -44,6 +44,7 @@ TEST_F(Jobs, ButtonsOpenByExperienceAndHouseTier) {
         {3000, 5, all},
         {2499, 6, {"sbgruz", "sbof", "sbprod", "sbkass", "sbclerk", "sbsekr", "sbbuh", "sbprogr"}},
         {799, 2, {"sbgruz", "sbof", "sbprod", "sbkass", "sbclerk"}},
+        {-300, 0, {"sbgruz"}},  // the loader's job is always open
     };
     for (const Case& c : cases) {
         f.state.experience = c.experience;
@@ -52,6 +53,18 @@ TEST_F(Jobs, ButtonsOpenByExperienceAndHouseTier) {
         EXPECT_EQ(enabledJobs(), c.enabled) << c.experience << " at tier " << c.houseLevel;
         jobs.close();
     }
+}
+
+// The rank notice closes over the window: the jobs reached meanwhile open without reopening it.
+TEST_F(Jobs, BecomingActiveAgainOpensTheJobsReachedMeanwhile) {
+    f.state.experience = 49;
+    jobs.show();
+    jobs.click("sbgruz");
+    f.state.experience = 60;
+    EXPECT_EQ(enabledJobs(), std::vector<std::string>{"sbgruz"});
+    jobs.activate();
+    EXPECT_EQ(enabledJobs(), (std::vector<std::string>{"sbgruz", "sbof"}));
+    EXPECT_FALSE(jobs.control("bget")->enabled);
 }
 
 TEST_F(Jobs, ShowingSetsTheCaptionAndHintDelayAndClosingRestoresThem) {

@@ -205,6 +205,16 @@ TEST_F(SoftwareShop, ABetterAntivirusIsKeptWhenThePlayerSaysNo) {
     EXPECT_EQ(state.money, 1000);
 }
 
+// Hostile hackers and the police can leave experience below zero; titles that ask for none
+// still sell.
+TEST_F(SoftwareShop, TitlesWithoutAnExperienceRequirementSellAtNegativeExperience) {
+    state.experience = -40;
+    EXPECT_EQ(buy("list2", 0), std::vector<std::string>{"Купил!!! :)))"});
+    EXPECT_EQ(state.antivirusName, "Aidstest");
+    EXPECT_EQ(buy("list3", 0), std::vector<std::string>{"Купил!!! :)))"});
+    EXPECT_EQ(buy("list3", 1), std::vector<std::string>{"Опыта маловато!!!"});
+}
+
 TEST_F(SoftwareShop, AWeakerAntivirusReplacesTheInstalledOneAndItsSpace) {
     state.osText = "Windows 95";
     state.cpuText = "Pentium 100";

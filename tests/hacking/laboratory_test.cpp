@@ -77,6 +77,22 @@ TEST_F(Laboratory, OneCopyReadsThenWritesAndJoinsTheStockOnClosing) {
     EXPECT_TRUE(notices.shown.empty());
 }
 
+// The clock can burn the drive while a copy runs; without a writer nothing is copied.
+TEST_F(Laboratory, ACopyNeedsTheWriterToTheEnd) {
+    driveHolds(2);
+    lab.show();
+    lab.click("sbstart");
+    read();
+    game.state.cdWriter = false;
+    write();
+    EXPECT_FALSE(lab.writingTimer().isRunning());
+    EXPECT_EQ(text("lbrep1"), "");
+    EXPECT_FALSE(lab.control("sbstart")->enabled);
+    EXPECT_FALSE(lab.click("sbstart"));
+    lab.close();
+    EXPECT_EQ(game.state.pirateCds, 4);
+}
+
 TEST_F(Laboratory, ReadingSpeedFollowsTheDriveAndWritingSpeedTheMachine) {
     game.state.cdText = "ASUS 24x (CD-W)";
     game.state.cpuLevel = 2;
