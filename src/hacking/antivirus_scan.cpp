@@ -15,6 +15,7 @@ namespace {
 
 // The better the antivirus, the likelier it finds out when the attack comes: 1 in (6 - level).
 bool revealed(const GameState& s, RandomSource& random) {
+    // 1 in (6 - level): the draw 0.
     return random.Random(6 - s.antivirusLevel) == 0;
 }
 

@@ -169,6 +169,7 @@ void BbsModel::testModem() {
 }
 
 void BbsModel::testLine() {
+    // Busy 1 in 7: the draw 0.
     const bool lineFree = game_.random.Random(7) != 0;
     if (lineFree && s_.bbsDate != s_.currentDate) {
         add("Connect " + std::to_string(s_.modemSpeed) + "/V.34/LAP-M/V.42bis");
@@ -275,6 +276,7 @@ void BbsModel::endDownload(int amount) {
 }
 
 void BbsModel::findMaskingProgram() {
+    // 1 in 4: the draw 2.
     if (s_.experience < kMaskingExperience || game_.random.Random(4) != 2) return;
     if (s_.maskingProgram != 0) return;
     game_.notices.message(
@@ -322,6 +324,7 @@ void BbsModel::payOwnProgram() {
 }
 
 void BbsModel::spreadViruses() {
+    // 1 in 3: the draw 2.
     if (s_.pendingVirusCount == 0 || game_.random.Random(3) != 2) return;
     const int penalty = game_.random.Random(2 * s_.pendingVirusCount) + 1;
     game_.notices.message("Ты закачал на ББС вирус и сисоп убавил твой опыт на " +

@@ -103,6 +103,7 @@ void MarketModel::callPeople() {
         return;
     }
     game_.random.reseed();
+    // Someone comes 1 in 17: the draw 5.
     if (game_.random.Random(17) != 5 || anyoneWalking()) return;
     const int k = game_.random.Random(4) + 1;
     if (k <= 3) {

@@ -9,6 +9,7 @@ namespace {
 // Unblocked: below 450 experience only the paid missions (or nothing); above it, one draw in
 // three offers a free mission.
 int drawUnblocked(const GameState& s, RandomSource& random) {
+    // 1 in 3 (the draw 0) for the experienced.
     if (s.experience < 450 || random.Random(3) != 0) return random.Random(6) + 1;
     return random.Random(2) + 13;
 }

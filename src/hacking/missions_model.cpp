@@ -134,6 +134,7 @@ void MissionsModel::runStep(const MissionScript& script, const ScriptStep& step)
             console_.appendMark(script.mark);
             break;
         case StepKind::Failure:
+            // 1 in 5: the draw 0.
             if (game_.random.Random(5) == 0) {
                 say({"Failed!", "Try hacking next time!"});
                 stopScript(script);

@@ -81,10 +81,12 @@ void VirusStrike::endGameIfNothingLeft() {
 }
 
 void VirusStrike::killPrograms() {
+    // 1 in 3: the draw 1.
     if (s_.ownProgram != 0 && random_.Random(3) == 1) {
         notices_.message("Вирус(ы) твою прогу замочил(и)!");
         s_.ownProgram = 0;
     }
+    // 1 in 4: the draw 1.
     if (s_.maskingProgram != 0 && random_.Random(4) == 1) {
         notices_.message("Вирус(ы) твою хакерскую прогу замочил(и)!");
         s_.maskingProgram = 0;

@@ -58,6 +58,7 @@ void DailyCycle::turnWeekday() {
 
 void DailyCycle::attackByHostileHackers() {
     if (s_.daysPlayed() <= kHackersAfterDays) return;
+    // 1 in 6: the draw 1.
     if (game_.random.Random(6) != 1 || s_.providerName.empty()) return;
     const int strength =
         game_.random.Random(Round(double(s_.experience) / hackerDivisor(s_.osText)));

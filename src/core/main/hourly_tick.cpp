@@ -88,10 +88,12 @@ void HourlyTick::checkDeaths() {
 }
 
 void HourlyTick::tire() {
+    // 1 in 4: the draw 2.
     if (game_.random.Random(4) == 2) s_.energy -= game_.random.Random(2);
 }
 
 void HourlyTick::hunger() {
+    // 1 in 3: the draw 2.
     if (game_.random.Random(3) == 2) s_.satiety -= game_.random.Random(2);
 }
 
@@ -322,6 +324,7 @@ void HourlyTick::limitDiskUsage() {
 }
 
 void HourlyTick::addBbsTraffic() {
+    // 1 in 12: the draw 2.
     if (s_.bbsCreated && game_.random.Random(12) == 2) {
         s_.diskUsed += game_.random.Random(Round(s_.experience / 10.0)) + 1;
     }
@@ -369,6 +372,7 @@ void HourlyTick::startRolls() {
 }
 
 void HourlyTick::scheduleVirusAttack() {
+    // 1 in 40: the draw 12.
     if (game_.random.Random(40) != 12) return;
     if (s_.virusAttackDate >= s_.currentDate || !s_.osCheckOk) return;
     s_.pendingVirusCount = game_.random.Random(5) + 1;

@@ -168,6 +168,7 @@ void MainWindowCommands::takeMission() {
 }
 
 void MainWindowCommands::giveTaskToLamer() {
+    // 1 in 3: the draw 0.
     if (game_.random.Random(3) != 0) {
         game_.notices.message("Никто не берёт задание! :(");
         return;
