@@ -2,8 +2,8 @@
 
 #include "options_file.h"
 #include "options_window_model.h"
-#include "window_fixture.h"
 #include "text/line_file.h"
+#include "window_fixture.h"
 
 namespace kremnedol {
 namespace {

@@ -1,0 +1,5 @@
+#!/bin/bash
+# Fails, naming the files, when a C++ file of the repository is not formatted as .clang-format says.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
