@@ -62,35 +62,29 @@ void QtNavigator::registerView(const std::string& window, QWidget& view) {
     views_[window] = &view;
 }
 
-void QtNavigator::registerFallback(const std::string& window, std::function<void()> show) {
-    fallbacks_[window] = std::move(show);
-}
-
 void QtNavigator::show(std::string_view window, Modality modality) {
-    if (QWidget* view = find(window)) {
-        switch (modality) {
-            case Modality::Modal:
-                showModal(*view);
-                return;
-            case Modality::Modeless:
-                showModeless(*view);
-                return;
-            case Modality::ModalNonBlocking:
-                showModalNonBlocking(*view);
-                return;
-        }
-    }
-    if (const auto fallback = fallbacks_.find(window); fallback != fallbacks_.end()) {
-        fallback->second();
+    QWidget* view = find(window);
+    if (!view) {
+        warnOnce(window);
         return;
     }
-    warnOnce(window);
+    switch (modality) {
+        case Modality::Modal:
+            showModal(*view);
+            break;
+        case Modality::Modeless:
+            showModeless(*view);
+            break;
+        case Modality::ModalNonBlocking:
+            showModalNonBlocking(*view);
+            break;
+    }
 }
 
 void QtNavigator::close(std::string_view window) {
     if (QWidget* view = find(window)) {
         view->close();
-    } else if (!fallbacks_.contains(window)) {
+    } else {
         warnOnce(window);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -10,12 +9,11 @@
 
 namespace kremnedol {
 
-// Finds the view of a window by its window name. A window without a view yet may have a
-// stand-in that says what it would have shown.
+// Finds the view of a window by its window name; a window without a view is skipped, once with a
+// warning.
 class QtNavigator : public Navigator {
 public:
     void registerView(const std::string& window, QWidget& view);
-    void registerFallback(const std::string& window, std::function<void()> show);
 
     void show(std::string_view window, Modality modality) override;
     void close(std::string_view window) override;
@@ -25,7 +23,6 @@ private:
     void warnOnce(std::string_view window);
 
     std::map<std::string, QWidget*, std::less<>> views_;
-    std::map<std::string, std::function<void()>, std::less<>> fallbacks_;
     std::set<std::string, std::less<>> warned_;
 };
 

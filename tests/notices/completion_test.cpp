@@ -40,10 +40,7 @@ TEST(FinishedList, LineGivesNameMinutesAndMoney) {
 
 class CompletionTest : public ::testing::Test {
 protected:
-    CompletionTest() {
-        navigator.add(completion);
-        completion.setClosingListener([this] { ++closings; });
-    }
+    CompletionTest() { navigator.add(completion); }
 
     std::filesystem::path list() const { return folder / "Finished.txt"; }
 
@@ -56,7 +53,6 @@ protected:
     GameState state = finishedAfter(3, 1234, "Вася");
     CompletionModel completion{state, notices, navigator,
                                hold,  clock,   GamePaths{folder.path(), folder.path()}};
-    int closings = 0;
 };
 
 TEST_F(CompletionTest, EachShowingAppendsOneLineToTheList) {
@@ -85,7 +81,7 @@ TEST_F(CompletionTest, HoldsTheClockWhileOpenAndRestartsItOnClosing) {
     EXPECT_FALSE(completion.isShowing());
     EXPECT_FALSE(completion.isHoldingClock());
     EXPECT_TRUE(clock.isRunning());
-    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(navigator.closed, std::vector<std::string>{"TForm21"});
 }
 
 TEST_F(CompletionTest, WinButtonAsksTheMainWindowToClose) {

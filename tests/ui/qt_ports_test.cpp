@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -140,15 +141,11 @@ TEST(QtNavigator, AModalViewBlocksUntilItCloses) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST(QtNavigator, AWindowWithoutViewUsesItsStandInOrIsSkipped) {
+TEST(QtNavigator, AWindowWithoutViewIsSkipped) {
     QtNavigator navigator;
-    int standIns = 0;
-    navigator.registerFallback("TForm20", [&] { ++standIns; });
-    navigator.show("TForm20", Modality::Modal);
-    navigator.close("TForm20");
     navigator.show("TForm99", Modality::Modal);
     navigator.close("TForm99");
-    EXPECT_EQ(standIns, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing waits for a missing view";
 }
 
 TEST(QtApplication, QuitsOnceBackInTheEventLoop) {

@@ -75,7 +75,6 @@ void WindowModel::close() {
     if (!showing_) return;
     showing_ = false;
     onClose();
-    if (closing_) closing_();
     changed();
 }
 

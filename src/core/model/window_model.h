@@ -70,7 +70,6 @@ public:
     void activate();
 
     void setChangedListener(std::function<void()> listener) { changed_ = std::move(listener); }
-    void setClosingListener(std::function<void()> listener) { closing_ = std::move(listener); }
 
 protected:
     virtual void onShow() {}
@@ -96,7 +95,6 @@ private:
     std::string windowName_;
     std::vector<ControlBinding> controls_;
     std::function<void()> changed_;
-    std::function<void()> closing_;
     std::function<void(char32_t)> keys_;
     bool showing_ = false;
 };
