@@ -193,6 +193,9 @@ TEST(ScriptedPlay, StopsAtALineThatCannotBePlayed) {
         {"click TForm1\n", "script:1: expected: click WINDOW CONTROL"},
         {"showing TForm1 now\n", "script:1: expected: showing WINDOW"},
         {"choose\n", "script:1: expected: choose PATH"},
+        {"draws 2, x\n", "script:1: 'x' is not a number"},
+        {"draws 5\nhours 1\n", "script:2: the queued draw 5 does not fit Random(4)"},
+        {"draws 1\n", "script:1: 1 queued draw(s) were never taken"},
     };
     for (const auto& c : cases) {
         testing::TempDir dir;
@@ -200,6 +203,24 @@ TEST(ScriptedPlay, StopsAtALineThatCannotBePlayed) {
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_EQ(run.err, std::string(c.error) + "\n") << c.script;
     }
+}
+
+// A field of the state as the dump prints it.
+int dumped(const std::string& out, const std::string& field) {
+    const auto at = out.find("\n" + field + "=");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + field.size() + 2));
+}
+
+// Queued draws come first, whoever asks: the hour's first draws decide whether it tires and
+// hungers one point more.
+TEST(ScriptedPlay, QueuedDrawsDecideTheNextChances) {
+    testing::TempDir dir;
+    const SimRun spared = playScript(dir, "draws 0 0\nhours 1\ndump\n");
+    const SimRun struck = playScript(dir, "draws 2, 1, 2, 1\nhours 1\ndump\n");
+    ASSERT_EQ(spared.status, 0) << spared.err;
+    ASSERT_EQ(struck.status, 0) << struck.err;
+    EXPECT_EQ(dumped(struck.out, "energy"), dumped(spared.out, "energy") - 1);
+    EXPECT_EQ(dumped(struck.out, "satiety"), dumped(spared.out, "satiety") - 1);
 }
 
 TEST(ScriptedPlay, ReadsTheScriptFromStandardInput) {

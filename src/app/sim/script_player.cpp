@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <sstream>
 
 #include "game_state_fields.h"
 
@@ -72,6 +74,7 @@ const std::vector<ScriptPlayer::Command>& ScriptPlayer::commands() {
         {"items", "items WINDOW CONTROL", 2, T::None, &ScriptPlayer::print},
         {"showing", "showing WINDOW", 1, T::None, &ScriptPlayer::showing},
         {"dump", "dump", 0, T::None, &ScriptPlayer::dump},
+        {"draws", "draws N [N...]", 0, T::Required, &ScriptPlayer::queueDraws},
     };
     return kCommands;
 }
@@ -81,6 +84,9 @@ ScriptPlayer::ScriptPlayer(ScriptStage stage, std::istream& script)
 
 void ScriptPlayer::play() {
     playWhile([] { return true; });
+    if (const std::size_t left = stage_.draws.waiting(); left > 0 && !stage_.application.quitting) {
+        fail(std::to_string(left) + " queued draw(s) were never taken");
+    }
 }
 
 void ScriptPlayer::playWhile(const std::function<bool()>& going) {
@@ -105,6 +111,7 @@ void ScriptPlayer::perform(ScriptAction& action) {
     }
     actionLine_ = action.line;
     (this->*command->run)(action);
+    if (const auto misfit = stage_.draws.takeMisfit()) fail(*misfit);
 }
 
 void ScriptPlayer::fail(const std::string& message) const {
@@ -282,6 +289,19 @@ void ScriptPlayer::showing(const ScriptAction& action) {
 
 void ScriptPlayer::dump(const ScriptAction&) {
     dumpState(stage_.session.game.state, stage_.out);
+}
+
+// The next chance draws of the game, whatever asks for them, take these values in order.
+void ScriptPlayer::queueDraws(const ScriptAction& action) {
+    std::string text = action.rest;
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::istringstream values(text);
+    std::string word;
+    while (values >> word) {
+        const long long value = number(word, 0);
+        if (value > std::numeric_limits<int>::max()) fail(word + " is not a draw");
+        stage_.draws.queue(static_cast<int>(value));
+    }
 }
 
 void dumpState(const GameState& state, std::ostream& out) {

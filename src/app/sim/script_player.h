@@ -11,6 +11,7 @@
 #include "game_session.h"
 #include "ports/virtual_timer_host.h"
 #include "sim/printing_ports.h"
+#include "sim/queued_draws.h"
 #include "sim/script_line.h"
 
 namespace kremnedol::sim {
@@ -22,6 +23,7 @@ struct ScriptStage {
     VirtualTimerHost& timers;
     PrintingNotices& notices;
     const FlagApplication& application;
+    QueuedDraws& draws;
     std::ostream& out;
     std::filesystem::path folder;  // where relative file names of "choose" lie
 };
@@ -73,6 +75,7 @@ private:
     void print(const ScriptAction& action);
     void showing(const ScriptAction& action);
     void dump(const ScriptAction& action);
+    void queueDraws(const ScriptAction& action);
 
     ScriptStage stage_;
     std::istream& script_;

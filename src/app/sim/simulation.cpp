@@ -9,6 +9,7 @@
 #include "ports/sound.h"
 #include "ports/virtual_timer_host.h"
 #include "sim/printing_ports.h"
+#include "sim/queued_draws.h"
 #include "sim/save_files_tool.h"
 #include "sim/script_player.h"
 #include "sim/sim_options.h"
@@ -105,7 +106,8 @@ int runSimulation(const std::vector<std::string>& args, std::ostream& out, std::
             return 2;
         }
     }
-    SeededRandom random(options->seed);
+    SeededRandom stream(options->seed);
+    QueuedDraws random(stream);
     VirtualTimerHost timers;
     PrintingNotices notices(out, options->name, options->answerYes);
     PrintingNavigator navigator(out);
@@ -114,7 +116,7 @@ int runSimulation(const std::vector<std::string>& args, std::ostream& out, std::
     GameSession session({.ports = {random, timers, notices, sound, navigator, application,
                                    GamePaths{options->dir, options->dir}},
                          .versionText = encoderVersion()});
-    ScriptPlayer player({session, timers, notices, application, out, options->dir},
+    ScriptPlayer player({session, timers, notices, application, random, out, options->dir},
                         scriptFile.is_open() ? scriptFile : std::cin);
     if (options->script) {
         navigator.setWindows(
