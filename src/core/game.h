@@ -5,6 +5,7 @@
 
 #include "game_state.h"
 #include "hardware_stock.h"
+#include "journal/journal.h"
 #include "notice_gate.h"
 #include "ports/game_paths.h"
 #include "ports/navigator.h"
@@ -42,6 +43,8 @@ public:
     std::optional<QuitReason> quitReason() const { return quitReason_; }
 
     GameState state;
+    // What happened in this game and how the player's life went, day by day.
+    Journal journal{state};
     RandomSource& random;
     TimerHost& timers;
     NoticeGate notices;

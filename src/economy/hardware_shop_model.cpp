@@ -47,6 +47,8 @@ void HardwareShopModel::buy(const HardwarePart& part) {
     if (!shopBought_) return;
     game_.notices.message(part.extra == PartExtra::CdWriter ? kWriterBought : "Купил!!!");
     installed = part.caption;
+    game_.journal.report(JournalEvent::PartBought,
+                         part.caption + std::string(" за $") + std::to_string(part.price));
     game_.hardwareStock.setInStock(part.button, false);
     part.category->fit(s_, part.value, part.extra);
     setMoneyLine(s_.money);

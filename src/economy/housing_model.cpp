@@ -85,6 +85,8 @@ void HousingModel::buyHouse() {
     s_.money -= price;
     s_.houseLevel = viewedHouse_;
     s_.homeNorm = viewedHouse_;
+    game_.journal.report(JournalEvent::HouseBought, "дом " + std::to_string(viewedHouse_) +
+                                                        "-го разряда за $" + std::to_string(price));
 }
 
 }  // namespace kremnedol

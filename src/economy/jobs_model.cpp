@@ -81,6 +81,7 @@ void JobsModel::takeJob() {
     s_.jobText = job->title;
     if (!s_.employed) s_.experience += job->firstJobBonus;
     s_.employed = true;
+    game_.journal.report(JournalEvent::JobTaken, s_.jobText + ", " + s_.payText);
     takeEnabled_ = false;
     caption_ = s_.jobText + kChoose;
 }

@@ -95,6 +95,8 @@ void SoftwarePurchase::take(SoftwareOffer& offer) {
         case SoftwareGroup::System:
             s_.ownedOsTitles.push_back(title.name);
             s_.osOwned[offer.position] = 1;
+            game_.journal.report(JournalEvent::SystemBought,
+                                 title.name + std::string(" за $") + std::to_string(offer.price));
             offer.size = 0;  // the installation takes the space
             break;
         case SoftwareGroup::Antivirus:

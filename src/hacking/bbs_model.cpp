@@ -163,6 +163,7 @@ void BbsModel::testModem() {
     timer1_.stop();
     changed();
     game_.notices.message("Момед сгорел!!! :(((");
+    game_.journal.report(JournalEvent::ModemBurnt, s_.modemText + ", пока звонил на BBS");
     s_.modemText = kNone;
     s_.modemSpeed = 0;
     game_.navigator.close(windowName());

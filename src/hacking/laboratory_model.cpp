@@ -148,6 +148,7 @@ void LaboratoryModel::testDriveWear() {
     timer1_.stop();
     changed();
     game_.notices.message("Сидюшник полетел... Вот и за горизонтом скрылся! ;)");
+    game_.journal.report(JournalEvent::DriveBurnt, s_.cdText + ", пока писал диск");
     s_.cdText = kNone;
     s_.cdSpeed = 0;
     s_.cdWriter = false;

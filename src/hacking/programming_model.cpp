@@ -91,6 +91,9 @@ void ProgrammingModel::strainProcessor() {
 void ProgrammingModel::burnProcessor() {
     game_.notices.message(
         "Загонял ты процессор! Он перегрелся и сдох! Пришлось ставить тройку взад!");
+    game_.journal.report(JournalEvent::ProcessorBurnt,
+                         s_.cpuText + " перегрелся, на его месте 386DX-44" +
+                             (s_.osLevel > 1 ? ", операционка сброшена до ДОСа" : ""));
     s_.cpuText = "386DX-44";
     s_.cpuLevel = 1;
     s_.cpuHeat = 0;

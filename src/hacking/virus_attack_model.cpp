@@ -4,7 +4,16 @@ namespace kremnedol {
 
 namespace {
 const char* const kKill = "Изничтожить!!!";
+
+std::string strikeSummary(const VirusStrikeResult& result) {
+    std::string text = "вылечено " + std::to_string(result.counts.cured) + ", осталось " +
+                       std::to_string(result.counts.remaining);
+    if (result.damage > 0) text += ", сожрано " + std::to_string(result.damage) + " Mb софта";
+    for (std::size_t i = 0; i < result.lost.size(); ++i)
+        text += (i == 0 ? "; погибли: " : ", ") + result.lost[i];
+    return text;
 }
+}  // namespace
 
 VirusAttackModel::VirusAttackModel(Game& game, Timer& gameClock)
     : WindowModel("TForm6"),
@@ -47,6 +56,7 @@ void VirusAttackModel::kill() {
                        {.closeProgrammingWindow = [this] { game_.navigator.close("TForm10"); },
                         .endGame = [this] { game_.navigator.close("TForm1"); }});
     result_ = strike.run();
+    game_.journal.report(JournalEvent::VirusAttack, strikeSummary(*result_));
     resultText_ = result_->resultText;
     timer1_.start();
     killEnabled_ = false;

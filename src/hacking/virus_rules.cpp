@@ -60,6 +60,7 @@ VirusStrikeResult VirusStrike::run() {
                         "Оставшиеся вирус(ы) сожрал(и) " + std::to_string(damage_) + "Mb софта!!!";
     hitComponents();
     damageFiles();
+    result.lost = lost_;
     return result;
 }
 
@@ -84,11 +85,13 @@ void VirusStrike::killPrograms() {
     // 1 in 3: the draw 1.
     if (s_.ownProgram != 0 && random_.Random(3) == 1) {
         notices_.message("Вирус(ы) твою прогу замочил(и)!");
+        lose("своя прога");
         s_.ownProgram = 0;
     }
     // 1 in 4: the draw 1.
     if (s_.maskingProgram != 0 && random_.Random(4) == 1) {
         notices_.message("Вирус(ы) твою хакерскую прогу замочил(и)!");
+        lose("хакерская прога");
         s_.maskingProgram = 0;
     }
 }
@@ -142,6 +145,7 @@ void VirusStrike::destroy(Component component) {
     leftover_ = damage_ - size(component);
     switch (component) {
         case Component::Antivirus:
+            lose(s_.antivirusText);
             s_.antivirusText = kNotInstalled;
             s_.antivirusSize = 0;
             s_.antivirusLevel = 0;
@@ -149,6 +153,7 @@ void VirusStrike::destroy(Component component) {
             notices_.message("Вирусы замочили антивирус!!! :(((");
             break;
         case Component::Language:
+            lose(s_.languageText);
             s_.languageText = kNotInstalled;
             s_.languageName.clear();
             if (s_.programmingOpen && hooks_.closeProgrammingWindow) {
@@ -160,6 +165,7 @@ void VirusStrike::destroy(Component component) {
             break;
         case Component::Os:
             // The level stays: a new copy of the same system needs no new level.
+            lose(s_.osText);
             s_.osText = kNotInstalled;
             s_.osSize = 0;
             s_.installedOsName.clear();
@@ -173,6 +179,7 @@ void VirusStrike::damageFilesOf(Component component) {
     switch (component) {
         case Component::Os:
             s_.osLevel = 0;
+            lose(s_.osText);
             s_.osText = kNotInstalled;
             s_.diskUsed = s_.diskUsed - s_.osSize + leftover_;
             s_.osSize = 0;
@@ -182,6 +189,7 @@ void VirusStrike::damageFilesOf(Component component) {
             s_.antivirusLevel = 0;
             s_.antivirusName.clear();
             s_.antivirusSize = 0;
+            lose(s_.antivirusText);
             s_.antivirusText = kNotInstalled;
             notices_.message("Файлы антивируса повреждены! Пришлось удалить!");
             break;
@@ -189,6 +197,7 @@ void VirusStrike::damageFilesOf(Component component) {
             s_.languageLevel = 0;
             s_.languageSize = 0;
             s_.languageName.clear();
+            lose(s_.languageText);
             s_.languageText = kNotInstalled;
             notices_.message("Файлы языка программирования повреждены! Пришлось удалить!");
             break;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game_state.h"
 #include "ports/notices.h"
@@ -27,8 +28,9 @@ enum class Component { Antivirus = 1, Language = 2, Os = 3 };
 struct VirusStrikeResult {
     VirusCounts counts;
     int damage = 0;
-    std::string resultText;  // stres
-    bool gameOver = false;   // nothing was left to eat: the main window is closed
+    std::string resultText;         // stres
+    bool gameOver = false;          // nothing was left to eat: the main window is closed
+    std::vector<std::string> lost;  // the programs and software the viruses took, in order
 };
 
 // One run of "Изничтожить!!!": the cure, the damage, lost programs, destroyed components and
@@ -57,6 +59,7 @@ private:
     void damageFiles();
     void destroy(Component component);
     void damageFilesOf(Component component);
+    void lose(const std::string& what) { lost_.push_back(what); }
 
     bool installed(Component component) const;
     int size(Component component) const;
@@ -70,6 +73,7 @@ private:
     int damage_ = 0;
     int leftover_ = kNone;
     bool destroyed_[3] = {false, false, false};
+    std::vector<std::string> lost_;
 };
 
 }  // namespace kremnedol

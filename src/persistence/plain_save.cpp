@@ -110,6 +110,7 @@ public:
     }
 
     PlainSaveRefusal refusal() const { return refusal_; }
+    std::size_t linesRead() const { return position_; }
 
 private:
     // Lines past the end read as missing values.
@@ -182,6 +183,10 @@ PlainSaveOutcome readPlainSave(const std::vector<std::string>& lines, const Game
         if (!std::visit(reader, slot)) return reader.refusal();
     }
     moveSchedulePastToday(game.state);
+    if (reader.linesRead() < lines.size()) {
+        game.laterLines.assign(lines.begin() + static_cast<std::ptrdiff_t>(reader.linesRead()),
+                               lines.end());
+    }
     return game;
 }
 

@@ -14,6 +14,8 @@ namespace kremnedol {
 struct LoadedGame {
     GameState state;
     std::string cheatBuffer;
+    // The lines after those the layout defines: what a newer program keeps with its saves.
+    std::vector<std::string> laterLines;
 };
 
 struct PlainSaveRefusal {
@@ -31,7 +33,8 @@ inline constexpr std::size_t kShortestPlainSave = 130;
 std::vector<std::string> writePlainSave(const GameState& state);
 
 // Reads into a copy of `current`, so that values a save does not hold keep theirs, and moves
-// schedule dates that lie before the loaded day. A value outside what the rules can compute
+// schedule dates that lie before the loaded day. Lines after the layout's are handed back as
+// they are. A value outside what the rules can compute
 // with refuses the file as an unreadable one does. Values after the last line of a short (but
 // not too short) file read as 0, empty or false.
 PlainSaveOutcome readPlainSave(const std::vector<std::string>& lines, const GameState& current);

@@ -90,13 +90,14 @@ fs::path plainSavePath(const fs::path& chosen) {
 }
 
 std::optional<SaveFileProblem> writeSaveFile(const GameState& state, const fs::path& chosen,
-                                             int key) {
+                                             int key, const std::vector<std::string>& laterLines) {
     const fs::path encoded = encodedSavePath(chosen);
     // What a killed save left here goes before this one adds its own.
     files::sweepLeftScratchFiles(folderOf(encoded));
     // A name of its own, so that two games saving to one file never write one plain twin.
-    const auto plain =
-        files::writeNewFile(plainSavePath(chosen).string(), encodeLines(writePlainSave(state)));
+    std::vector<std::string> lines = writePlainSave(state);
+    lines.insert(lines.end(), laterLines.begin(), laterLines.end());
+    const auto plain = files::writeNewFile(plainSavePath(chosen).string(), encodeLines(lines));
     if (!plain) return SaveFileProblem{SaveFileProblem::Kind::CannotWrite, plainSavePath(chosen)};
     const int result =
         CodeFile(plain->c_str(), encoded.c_str(), kPlainExtension, kEncoderMode, key);

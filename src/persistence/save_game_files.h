@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "game_state.h"
 #include "plain_save.h"
@@ -28,9 +29,10 @@ std::filesystem::path plainSavePath(const std::filesystem::path& chosen);
 // Writes the plain twin of `chosen` under a name no other save uses, encodes it into its ".gcf"
 // with `key` (1..9) and removes the twin. The encoder replaces the ".gcf" atomically: on any
 // failure the previous save there stays whole. Scratch files a killed run of this program left
-// in that folder are removed first.
+// in that folder are removed first. `laterLines` follow the game's own lines in the file.
 std::optional<SaveFileProblem> writeSaveFile(const GameState& state,
-                                             const std::filesystem::path& chosen, int key);
+                                             const std::filesystem::path& chosen, int key,
+                                             const std::vector<std::string>& laterLines = {});
 
 // Decodes `encoded` into a plain copy in memory and reads it: a load writes no file and needs
 // no write access anywhere, so any number of loads of one save can run at once. Anything but a

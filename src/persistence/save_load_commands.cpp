@@ -3,6 +3,7 @@
 #include <system_error>
 #include <variant>
 
+#include "journal/journal_lines.h"
 #include "save_game_files.h"
 #include "scratch_files.h"
 #include "text/file_messages.h"
@@ -51,7 +52,10 @@ bool SaveLoadCommands::writeSave(const fs::path& chosen) {
     const fs::path encoded = encodedSavePath(chosen);
     showProgress(encoded, "Сохранение...");
     state_.hintBaseDate = state_.currentDate;
-    if (const auto problem = writeSaveFile(state_, chosen, random_.Random(kKeyRange) + 1)) {
+    const int key = random_.Random(kKeyRange) + 1;
+    const auto history =
+        journal_ ? writeJournalLines(journal_->record()) : std::vector<std::string>{};
+    if (const auto problem = writeSaveFile(state_, chosen, key, history)) {
         notices_.message(describe(*problem));
         return false;
     }
@@ -113,6 +117,7 @@ std::optional<std::string> SaveLoadCommands::loadFrom(const fs::path& file) {
     showProgress(file, "Загрузка...");
     LoadedGame& game = std::get<LoadedGame>(outcome);
     state_ = std::move(game.state);
+    if (journal_) takeLoadedHistory(*journal_, game.laterLines);
     return std::move(game.cheatBuffer);
 }
 

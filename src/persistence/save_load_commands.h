@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_state.h"
+#include "journal/journal.h"
 #include "ports/game_paths.h"
 #include "ports/navigator.h"
 #include "ports/notices.h"
@@ -43,6 +44,9 @@ public:
     void setLoadedListener(std::function<void(const std::string& cheatBuffer)> listener) {
         loaded_ = std::move(listener);
     }
+    // The game's history goes into every save after the game's own lines, and a load replaces
+    // it with the loaded one.
+    void keepJournal(Journal& journal) { journal_ = &journal; }
 
 private:
     bool writeSave(const std::filesystem::path& chosen);
@@ -65,6 +69,7 @@ private:
     std::filesystem::path loadPath_;
     bool loadWithoutDialog_ = false;
     std::function<void(const std::string&)> loaded_;
+    Journal* journal_ = nullptr;
 };
 
 }  // namespace kremnedol

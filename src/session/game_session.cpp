@@ -24,6 +24,7 @@ GameSession::GameSession(const SessionSetup& setup)
       houses(game),
       food(game),
       fun(game),
+      journal(game),
       optionsWindow(options, game.paths, game.notices, game.navigator),
       hallOfFame(game.paths, game.notices, game.navigator),
       pause(game, main.clock(), setup.decimalSeparator),
@@ -52,7 +53,7 @@ GameSession::GameSession(const SessionSetup& setup)
                &installation,  &hardwareShop,   &virusAttack, &antivirus,  &providers,
                &missions,      &internetChoice, &rankNotice,  &completion, &progress,
                &about,         &info,           &programming, &laboratory, &market,
-               &bbs,           &bbsOptions} {
+               &bbs,           &bbsOptions,     &journal} {
     game.faces.marketPriceBox = [this](int price) { market.setPriceBox(price); };
     game.faces.revealBbsEnlargeButton = [this] { bbs.revealEnlargeButton(); };
     game.faces.pressScanStart = [this] { antivirus.startScan(); };
@@ -68,6 +69,7 @@ GameSession::GameSession(const SessionSetup& setup)
                                                   .visible = saveLoad.lastsavVisible()};
                                           }});
     main.commands().setHousePageHook([this](HousePage page) { houses.turnTo(page); });
+    saveLoad.keepJournal(game.journal);
     saveLoad.setLoadedListener(
         [this](const std::string& cheatBuffer) { bringWindowsToLoadedGame(cheatBuffer); });
     splash.showVersion();

@@ -20,6 +20,7 @@
 #include "installation_model.h"
 #include "internet_choice_model.h"
 #include "jobs_model.h"
+#include "journal_model.h"
 #include "laboratory_model.h"
 #include "main/main_window_model.h"
 #include "market_model.h"
@@ -71,6 +72,7 @@ public:
     HousingModel houses;
     FoodModel food;
     FunModel fun;
+    JournalModel journal;
     OptionsWindowModel optionsWindow;
     HallOfFameModel hallOfFame;
     PauseWindowModel pause;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "journal_checks.h"
 
 namespace kremnedol {
 namespace {
@@ -96,6 +97,10 @@ TEST(DailyCycle, HostileHackersNeedFiftyDaysAndAProvider) {
                     "Злобные хакеры пытались хакнуть твой комп, но пробив 3-й уровень защиты, "
                     "они обломались!"));
             }
+            EXPECT_EQ(testing::lastEvent(f.game.journal),
+                      attacked ? "22.02.1999 0 | Злобные хакеры обломались | "
+                                 "пробили 3-й уровень защиты"
+                               : "none");
         }
     }
 }
@@ -116,6 +121,8 @@ TEST(DailyCycle, BrokenProtectionLosesMoneyOrTheProvider) {
     EXPECT_TRUE(f.sawNotice("Злобные хакеры спёрли $40 и твой опыт понизился на 4 ед."));
     EXPECT_EQ(f.state.money, 260);
     EXPECT_EQ(f.state.experience, 146);
+    EXPECT_EQ(testing::lastEvent(f.game.journal),
+              "03.03.1999 0 | Злобные хакеры ограбили | спёрли $40 и 4 е.о.");
 
     GameFixture g;
     g.state.providerName = "Ростелеком";

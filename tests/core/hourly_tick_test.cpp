@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "game_fixture.h"
+#include "journal_checks.h"
 
 namespace kremnedol {
 namespace {
@@ -40,6 +41,8 @@ TEST(HourlyTick, RaiseTakesTheWholeTickAndTheHourStands) {
     EXPECT_TRUE(f.sawNotice("Шефу нравится твой стиль и он прибавил к твоей зарплате $1!"));
     EXPECT_EQ(f.state.salary, 101);
     EXPECT_EQ(f.state.payText, "$101 в неделю");
+    EXPECT_EQ(testing::lastEvent(f.game.journal),
+              "01.01.1999 0 | Прибавка к зарплате | +$1, теперь $101 в неделю");
     EXPECT_EQ(f.state.nextRaiseDate, kFirstGameDay + 7);
     EXPECT_EQ(f.state.raisePending, 3);
     EXPECT_EQ(f.state.hour, 0);

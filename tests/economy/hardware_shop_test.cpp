@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_fixture.h"
+#include "journal_checks.h"
 
 namespace kremnedol {
 namespace {
@@ -58,6 +59,9 @@ TEST_F(HardwareShop, APartReplacesTheInstalledOneOfItsGroup) {
     EXPECT_EQ(state.modemText, "US Rob. 28800");
     EXPECT_EQ(state.modemSpeed, 28800);
     EXPECT_EQ(state.money, 10000 - 250 - 100 - 30 - 10 - 40 - 20 - 10 - 120);
+    EXPECT_EQ(game.journal.record().events.size(), 8u);
+    EXPECT_EQ(testing::lastEvent(game.journal),
+              "01.01.1999 0 | Куплено железо | US Rob. 28800 за $120");
     const std::vector<std::string> expected = {
         "Купил!!!",
         "Купил!!!",

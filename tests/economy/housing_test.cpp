@@ -2,6 +2,7 @@
 
 #include "game_fixture.h"
 #include "housing_model.h"
+#include "journal_checks.h"
 
 namespace kremnedol {
 namespace {
@@ -185,6 +186,8 @@ TEST_F(Housing, ABetterHouseRaisesTheStandardAndLowersComfort) {
     EXPECT_EQ(f.state.money, 0);
     EXPECT_EQ(f.state.houseLevel, 3);
     EXPECT_EQ(f.state.homeNorm, 3);
+    EXPECT_EQ(testing::lastEvent(f.game.journal),
+              "01.01.1999 1 | Куплен дом | дом 3-го разряда за $900");
     EXPECT_EQ(houses.control("curim")->position, 3);
     f.tickHours();
     EXPECT_EQ(f.state.comfort, 33);

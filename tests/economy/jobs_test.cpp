@@ -2,6 +2,7 @@
 
 #include "game_fixture.h"
 #include "jobs_model.h"
+#include "journal_checks.h"
 
 namespace kremnedol {
 namespace {
@@ -95,6 +96,8 @@ TEST_F(Jobs, TakingAJobSetsPayAndTitleAndPaysTheBonusOnlyForTheFirstJob) {
     EXPECT_EQ(f.state.salary, 60);
     EXPECT_EQ(f.state.payText, "$60 в неделю");
     EXPECT_EQ(f.state.jobText, "Оффициант");
+    EXPECT_EQ(testing::lastEvent(f.game.journal),
+              "01.01.1999 0 | Новая работа | Оффициант, $60 в неделю");
     EXPECT_EQ(f.state.experience, 125);
     EXPECT_TRUE(f.state.employed);
     EXPECT_EQ(jobs.caption(), "Оффициант - выбирай!");

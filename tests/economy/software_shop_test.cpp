@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer_fixture.h"
+#include "journal_checks.h"
 
 namespace kremnedol {
 namespace {
@@ -240,6 +241,8 @@ TEST_F(SoftwareShop, ASystemIsPaidNowAndTakesItsSpaceAtInstallation) {
     EXPECT_EQ(state.diskUsed, used);
     EXPECT_EQ(state.money, 970);
     EXPECT_EQ(state.osText, "Dos 5.0");
+    EXPECT_EQ(testing::lastEvent(game.journal),
+              "01.01.1999 12 | Куплена операционка | Windows 3.11 за $30");
 }
 
 TEST_F(SoftwareShop, FortransNegativePriceGivesMoney) {

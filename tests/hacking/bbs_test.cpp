@@ -2,6 +2,7 @@
 
 #include "bbs_messages.h"
 #include "bbs_model.h"
+#include "journal_checks.h"
 #include "window_fixture.h"
 
 namespace kremnedol {
@@ -144,6 +145,8 @@ TEST_F(Bbs, ModemTestBurnsFastModemsAtOnceAndSlowOnesOnBadLuck) {
         EXPECT_EQ(f.bbs.isShowing(), !c.burns) << "level " << c.modemLevel;
         if (c.burns) {
             EXPECT_EQ(f.notices.shown, Lines{"Момед сгорел!!! :((("});
+            EXPECT_EQ(testing::lastEvent(f.game.journal),
+                      "01.01.1999 0 | Сгорел модем | US Robotics 14400, пока звонил на BBS");
             EXPECT_EQ(f.game.state.modemText, "N/A");
             EXPECT_EQ(f.game.state.modemSpeed, 0);
             EXPECT_EQ(f.console(), Lines{"Initializing modem... Failed"});

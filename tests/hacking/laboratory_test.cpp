@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "journal_checks.h"
 #include "laboratory_model.h"
 #include "window_fixture.h"
 
@@ -122,6 +123,8 @@ TEST_F(Laboratory, DriveBreakingAfterWritingStillCountsThatDisc) {
     EXPECT_EQ(game.state.cdSpeed, 0);
     EXPECT_FALSE(game.state.cdWriter);
     EXPECT_EQ(game.state.pirateCds, 5);
+    EXPECT_EQ(testing::lastEvent(game.journal),
+              "01.01.1999 0 | Полетел сидюк | Creative 40x (CD-W), пока писал диск");
 }
 
 TEST_F(Laboratory, DriveBreakingAfterReadingLosesTheDiscBeingCopied) {

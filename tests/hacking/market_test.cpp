@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "journal_checks.h"
 #include "market_model.h"
 #include "window_fixture.h"
 
@@ -185,6 +186,9 @@ TEST_F(Market, PolicemanBeforeAnySaleCostsOneExperiencePointAndEverything) {
     EXPECT_EQ(game.state.pirateCds, 0);
     EXPECT_EQ(game.state.currentDate, kFirstGameDay + 14);
     EXPECT_FALSE(market.isShowing());
+    EXPECT_EQ(testing::lastEvent(game.journal),
+              "11.01.1999 0 | Попался милиции | на рынке: тюрьма 4 дн., штраф $1, минус 1 е.о., "
+              "диски забрали");
 }
 
 TEST_F(Market, ArrestFinesAtLeastOneDollar) {

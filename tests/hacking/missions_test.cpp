@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "journal_checks.h"
 #include "mission_rules.h"
 #include "missions_model.h"
 #include "window_fixture.h"
@@ -182,6 +183,8 @@ TEST_F(Missions, TheBankScriptRunsStepByStepAndPays) {
     EXPECT_TRUE(s.missionsBlocked);
     EXPECT_EQ(s.lastMission, 1);
     EXPECT_EQ(missions.control("st")->text, "Твоя репутация - 3");
+    EXPECT_EQ(testing::lastEvent(game.journal),
+              "01.01.1999 0 | Задание выполнено | задание 1: $48");
     EXPECT_FALSE(missions.scriptRunning());
     EXPECT_TRUE(missions.isShowing());
     EXPECT_TRUE(sound.played.empty());
@@ -205,6 +208,8 @@ TEST_F(Missions, CaughtAtTheFirstCheckOfThePoliceScript) {
     EXPECT_FALSE(missions.isShowing());
     EXPECT_FALSE(missions.scriptRunning());
     EXPECT_FALSE(s.missionsBlocked);
+    EXPECT_EQ(testing::lastEvent(game.journal),
+              "01.01.1999 0 | Попался милиции | на задании 3: штраф $20, отключили от Инета");
 }
 
 TEST_F(Missions, AFailedAttemptKeepsTheWindowOpenAndPaysNothing) {
@@ -216,6 +221,8 @@ TEST_F(Missions, AFailedAttemptKeepsTheWindowOpenAndPaysNothing) {
     EXPECT_EQ(console().back(), "Try hacking next time!");
     EXPECT_EQ(console()[console().size() - 2], "Failed!");
     EXPECT_EQ(console()[console().size() - 3], ".....");
+    EXPECT_EQ(testing::lastEvent(game.journal),
+              "01.01.1999 0 | Задание провалено | задание 2 сорвалось");
     seconds(10);
     EXPECT_EQ(s.money, 36);
     EXPECT_EQ(s.reputation, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "journal_checks.h"
 #include "virus_attack_model.h"
 #include "window_fixture.h"
 
@@ -133,6 +134,9 @@ TEST_F(Viruses, WithoutAnAntivirusItIsAlwaysACandidateAndTheOsLevelDependsOnHowT
         EXPECT_EQ(s.osSize, 0);
         EXPECT_EQ(s.diskUsed, c.diskUsed) << c.pickDraw;
         EXPECT_EQ(notices.shown, std::vector<std::string>{c.notice});
+        EXPECT_EQ(testing::lastEvent(game.journal),
+                  "01.01.1999 0 | Вирусная атака | вылечено 0, осталось 5, сожрано 110 Mb софта; "
+                  "погибли: Windows 95");
         navigator.close("TForm6");
     }
 }

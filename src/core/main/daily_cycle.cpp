@@ -43,6 +43,12 @@ void DailyCycle::run() {
     refreshShopMoney();
     grantDailyExperience();
     advanceDate();
+    game_.journal.recordDay();
+}
+
+// The cycle runs in the first hour of the day that the date turns to at its end.
+void DailyCycle::report(JournalEvent kind, std::string detail) {
+    game_.journal.report(kind, std::move(detail), {s_.currentDate + 1, 0});
 }
 
 void DailyCycle::rerollUnstableSystems() {
@@ -74,6 +80,8 @@ void DailyCycle::repelHackers(int strength) {
     game_.notices.message("Злобные хакеры пытались хакнуть твой комп, но пробив " +
                           std::to_string(brokenLevels) + "-й уровень защиты, они обломались!");
     s_.protectionLevel -= brokenLevels;
+    report(JournalEvent::HackersRepelled,
+           "пробили " + std::to_string(brokenLevels) + "-й уровень защиты");
 }
 
 void DailyCycle::sufferHackers() {
@@ -86,9 +94,12 @@ void DailyCycle::sufferHackers() {
                               " и твой опыт понизился на " + std::to_string(loss) + " ед.");
         s_.money -= loot;
         s_.experience -= loss;
+        report(JournalEvent::HackersRobbed,
+               "спёрли $" + std::to_string(loot) + " и " + std::to_string(loss) + " е.о.");
     } else {
         game_.notices.message(
             "Хакеры спёрли твой пароль и логин, и провайдер отключил тебя от Инета!");
+        report(JournalEvent::HackersCutOff, "провайдер " + s_.providerName + " отключил");
         s_.providerName.clear();
         s_.providerFee = 0;
     }

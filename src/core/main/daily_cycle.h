@@ -24,6 +24,7 @@ private:
     void payWeeklySalary();
     void grantDailyExperience();
     void advanceDate();
+    void report(JournalEvent kind, std::string detail);
 
     Game& game_;
     GameState& s_;

@@ -258,6 +258,8 @@ bool HourlyTick::grantSalaryRaise() {
     game_.notices.message(kPraise[game_.random.Random(3)] + std::to_string(amount) + "!");
     s_.salary = keptInInt(static_cast<long long>(s_.salary) + amount);
     s_.payText = dollars(s_.salary) + " в неделю";
+    game_.journal.report(JournalEvent::Raise,
+                         "+$" + std::to_string(amount) + ", теперь " + s_.payText);
     window_.clock.start();
     return true;
 }
@@ -420,6 +422,7 @@ void HourlyTick::giveRanks() {
         s_.*rank.reached = true;
         if (rank.title) {
             s_.statusText = rank.title;
+            game_.journal.report(JournalEvent::RankReached, rank.title);
             game_.navigator.show("TForm20", Modality::Modal);
         }
         window_.blinks.resetCounter();

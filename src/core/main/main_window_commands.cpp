@@ -65,6 +65,11 @@ void MainWindowCommands::openHouses(HousePage page) {
     showModeless("Thouses");
 }
 
+// The journal only reads the game: the clock goes on and every other window stays usable.
+void MainWindowCommands::openJournal() {
+    showModeless("TJournal");
+}
+
 void MainWindowCommands::exitGame() {
     game_.navigator.close("TForm1");
 }

@@ -43,6 +43,7 @@ public:
 
     void openOptions();
     void openHome();
+    void openJournal();
     void exitGame();
     void checkForViruses();
     void setAutoCheck(int days);  // 0 switches it off

@@ -268,6 +268,7 @@ void MainWindowModel::bindGameMenu() {
     bindMenuItem("mload", "Загрузить", &MainWindowCommands::load);
     bindMenuItem("N28", "Настройки", &MainWindowCommands::openOptions);
     bindMenuItem("mhome", "Дом", &MainWindowCommands::openHome);
+    bindMenuItem("mjournal", "Журнал", &MainWindowCommands::openJournal);
     bind({.name = "razd",
           .view = [this] { return ControlView{.visible = commands_.lastSaveEntry().visible}; }});
     bind({.name = "lastsav",

@@ -1,5 +1,6 @@
 #include "main/main_window_menus.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <vector>
@@ -20,6 +21,7 @@ struct Entry {
     Kind kind = Kind::Command;
     std::vector<Entry> entries = {};
     const char* icon = nullptr;  // shown in place of the title
+    const char* shortcut = nullptr;
 };
 
 Entry separator(const char* name) {
@@ -34,8 +36,14 @@ const std::vector<Entry>& menuRow() {
     static const std::vector<Entry> kMenus = {
         {.title = "Игра",
          .kind = Kind::Menu,
-         .entries =
-             {{"msave"}, {"mload"}, {"N28"}, {"mhome"}, separator("razd"), {"lastsav"}, {"mexit"}}},
+         .entries = {{"msave"},
+                     {"mload"},
+                     {"N28"},
+                     {"mhome"},
+                     {.name = "mjournal", .shortcut = "Ctrl+J"},
+                     separator("razd"),
+                     {"lastsav"},
+                     {"mexit"}}},
         {.name = "manti",
          .kind = Kind::Menu,
          .entries = {{"mcheck"},
@@ -73,6 +81,7 @@ QMenu* buildMenu(QWidget& parent, const Entry& menu, const std::filesystem::path
             entry.kind == Kind::Separator ? built->addSeparator() : built->addAction(QString());
         action->setObjectName(entry.name);
         action->setCheckable(entry.kind == Kind::Check);
+        if (entry.shortcut) action->setShortcut(QKeySequence(entry.shortcut));
     }
     return built;
 }

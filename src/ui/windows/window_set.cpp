@@ -18,6 +18,7 @@
 #include "installation_window.h"
 #include "internet_choice_window.h"
 #include "jobs_window.h"
+#include "journal_window.h"
 #include "laboratory_window.h"
 #include "market_window.h"
 #include "missions_window.h"
@@ -85,6 +86,7 @@ WindowSet::WindowSet(GameSession& session, QtNavigator& navigator, QWidget& main
     add(std::make_unique<HousingWindow>(session.houses, programDir));
     add(std::make_unique<FoodWindow>(session.food, programDir));
     add(std::make_unique<FunWindow>(session.fun, programDir));
+    add(std::make_unique<JournalWindow>(session.journal, programDir));
     splash.show();
     splash.repaint();
     for (const Step& step : kCountedSteps) {
