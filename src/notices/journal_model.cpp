@@ -76,8 +76,9 @@ std::string JournalModel::summary(const Plot& plot) const {
     const auto shown = [&](int value) {
         return plot.unitBefore + std::to_string(value) + plot.unitAfter;
     };
-    return std::string(plot.title) + ": сейчас " + shown(days.back().*(plot.value)) + ", от " +
-           shown((*low).*(plot.value)) + " до " + shown((*high).*(plot.value));
+    return std::string(plot.title) + ": " + shown(days.back().*(plot.value)) + " на " +
+           shortDate(days.back().day) + ", от " + shown((*low).*(plot.value)) + " до " +
+           shown((*high).*(plot.value));
 }
 
 }  // namespace kremnedol
