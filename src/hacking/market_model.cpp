@@ -177,10 +177,10 @@ void MarketModel::arrest() {
                           " дня(ей) и оштрафовали на $" + std::to_string(fine));
     const int lost = game_.random.Random(lastPrice_) + 1;
     game_.notices.message("Вы потеряли " + std::to_string(lost) + " е.о.");
-    game_.journal.report(JournalEvent::PoliceCatch,
-                         "на рынке: тюрьма " + std::to_string(jailDays) + " дн., штраф $" +
-                             std::to_string(fine) + ", минус " + std::to_string(lost) +
-                             " е.о., диски забрали");
+    game_.journal.report(JournalEvent::PoliceCatch, "на рынке: тюрьма " + std::to_string(jailDays) +
+                                                        " дн., штраф $" + std::to_string(fine) +
+                                                        ", минус " + std::to_string(lost) +
+                                                        " е.о., диски забрали");
     s_.experience -= lost;
     s_.currentDate += jailDays;
     s_.money -= fine;

@@ -180,9 +180,9 @@ void MissionsModel::caught(const MissionScript& script) {
     game_.notices.message("Тебя словили, оштрафовали на $" + std::to_string(fine_) +
                           " и отключили от Инета!");
     s_.money -= fine_;
-    game_.journal.report(JournalEvent::PoliceCatch,
-                         "на задании " + std::to_string(script.number) + ": штраф $" +
-                             std::to_string(fine_) + ", отключили от Инета");
+    game_.journal.report(JournalEvent::PoliceCatch, "на задании " + std::to_string(script.number) +
+                                                        ": штраф $" + std::to_string(fine_) +
+                                                        ", отключили от Инета");
     game_.navigator.close(windowName());
 }
 
@@ -197,8 +197,8 @@ void MissionsModel::reward(const MissionScript& script, const ScriptStep& step) 
     s_.money += pay_;
     s_.missionsBlocked = true;
     s_.lastMission = script.number;
-    game_.journal.report(JournalEvent::MissionDone, "задание " + std::to_string(script.number) +
-                                                        ": $" + std::to_string(pay_));
+    game_.journal.report(JournalEvent::MissionDone,
+                         "задание " + std::to_string(script.number) + ": $" + std::to_string(pay_));
     reputationText_ = reputationText(s_.reputation);
     stopScript(script);
     changed();
