@@ -1,7 +1,5 @@
 // Arbitrary bytes as a plain save: whatever the reader accepts, two game days of the clock must
 // then run on it without undefined behaviour, which the sanitizers watch for.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "main/main_window_model.h"
 #include "plain_save.h"
 #include "ports/virtual_timer_host.h"
+#include "quiet_ports.h"
 #include "text/line_file.h"
 
 namespace {
@@ -23,38 +22,14 @@ using namespace kremnedol;
 
 constexpr int kHours = 48;
 
-// A player who answers nothing and declines to quit.
-class QuietNotices : public Notices {
-public:
-    void message(const std::string&) override {}
-    bool ask(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<fs::path> chooseOpenFile(const FileChoice&) override { return std::nullopt; }
-    std::optional<fs::path> chooseSaveFile(const FileChoice&) override { return std::nullopt; }
-    void beep() override {}
-};
-
 class NoWindows : public Navigator {
 public:
     void show(std::string_view, Modality) override {}
     void close(std::string_view) override {}
 };
 
-class NoExit : public Application {
-public:
-    void quit() override {}
-};
-
-// An empty program folder for the whole run, so no stop file or music is ever found.
 const fs::path& programFolder() {
-    static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "fuzz_game_days_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) abort();
-        return fs::path(pattern);
-    }();
+    static const fs::path folder = fuzzing::emptyProgramFolder("fuzz_game_days");
     return folder;
 }
 
@@ -64,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     VirtualTimerHost timers;
     SeededRandom random(static_cast<std::uint32_t>(std::hash<std::string_view>{}(bytes)));
-    QuietNotices notices;
+    fuzzing::QuietNotices notices;
     SilentSound sound;
     NoWindows navigator;
-    NoExit application;
+    fuzzing::NoExit application;
     Game game(Ports{random, timers, notices, sound, navigator, application,
                     GamePaths{programFolder(), programFolder()}});
     MainWindowModel main(game, StartOptions{});

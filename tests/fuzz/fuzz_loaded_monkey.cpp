@@ -3,7 +3,6 @@
 // controls, type, choose rows and let time pass. Whatever the reader accepts must play without
 // a crash or undefined behaviour, which the sanitizers watch for.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "game_session.h"
 #include "plain_save.h"
 #include "ports/virtual_timer_host.h"
+#include "quiet_ports.h"
 
 namespace {
 
@@ -22,20 +22,6 @@ namespace fs = std::filesystem;
 using namespace kremnedol;
 
 constexpr int kMostActions = 200;
-
-// A player who answers nothing, chooses no file and declines to quit.
-class QuietNotices : public Notices {
-public:
-    void message(const std::string&) override {}
-    bool ask(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> input(const std::string&, const std::string&,
-                                     const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<fs::path> chooseOpenFile(const FileChoice&) override { return std::nullopt; }
-    std::optional<fs::path> chooseSaveFile(const FileChoice&) override { return std::nullopt; }
-    void beep() override {}
-};
 
 // Shows and closes the models as the screen would, without waiting for modal ones.
 class ModelWindows : public Navigator {
@@ -56,39 +42,18 @@ private:
     std::map<std::string, WindowModel*> models_;
 };
 
-class NoExit : public Application {
-public:
-    void quit() override {}
-};
-
 const fs::path& programFolder() {
-    static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "fuzz_loaded_monkey_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) abort();
-        return fs::path(pattern);
-    }();
+    static const fs::path folder = fuzzing::emptyProgramFolder("fuzz_loaded_monkey");
     return folder;
 }
 
 // Values where tables and divisions end.
 int edgeValue(FuzzedDataProvider& in) {
-    static constexpr int kEdges[] = {0,
-                                     -1,
-                                     1,
-                                     2,
-                                     5,
-                                     6,
-                                     7,
-                                     8,
-                                     9,
-                                     100,
-                                     101,
-                                     -1'000'000'000,
-                                     1'000'000'000,
-                                     10'000,
-                                     -10'000,
-                                     10'000'000,
-                                     -10'000'000};
+    constexpr int kBillion = 1'000'000'000;
+    constexpr int kTenMillion = 10'000'000;
+    static constexpr int kEdges[] = {0,         -1,     1,       2,           5,           6,
+                                     7,         8,      9,       100,         101,         kBillion,
+                                     -kBillion, 10'000, -10'000, kTenMillion, -kTenMillion};
     return in.ConsumeBool() ? in.PickValueInArray(kEdges) : in.ConsumeIntegral<int>();
 }
 
@@ -153,10 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     VirtualTimerHost timers;
     SeededRandom random(in.ConsumeIntegral<std::uint32_t>());
-    QuietNotices notices;
+    fuzzing::QuietNotices notices;
     SilentSound sound;
     ModelWindows navigator;
-    NoExit application;
+    fuzzing::NoExit application;
     GameSession session({.ports = {random, timers, notices, sound, navigator, application,
                                    GamePaths{programFolder(), programFolder()}},
                          .versionText = "fuzz"});
