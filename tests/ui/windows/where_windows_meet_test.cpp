@@ -106,5 +106,16 @@ TEST_F(SessionWindows, TheAutomaticCheckLeavesTheClockRunning) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A short save reads the house level as 0: "Дом" opens on the first house and plays.
+TEST_F(SessionWindows, AHouseLevelOfZeroOpensTheHousingWindow) {
+    session.game.state.houseLevel = 0;
+    ASSERT_TRUE(session.main.click("bdom"));
+    EXPECT_TRUE(view("Thouses").isVisible());
+    EXPECT_EQ(session.houses.viewedHouse(), 1);
+    click("Thouses", "sbprev");
+    click("Thouses", "sbbuyhouse");
+    EXPECT_FALSE(notices.shown.empty());
+}
+
 }  // namespace
 }  // namespace kremnedol
