@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCursor>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -47,7 +48,7 @@ struct MainMenus : testing::MainWindowFixture {
 
 TEST_F(MainMenus, TheMenuRowHoldsEveryEntryUnderItsTitle) {
     EXPECT_EQ(describe(*bar()),
-              QStringList({" Игра: msave mload N28 mhome razd lastsav mexit",
+              QStringList({" Игра: msave mload N28 mhome mjournal razd lastsav mexit",
                            "manti Антивирус: mcheck Автопроверка(N8 N21 N31 N9)",
                            " Музон: mplay mstop mchoose", "mprog Программинг: mwrite mdefence",
                            " Пиратство: mlab mmarket mwholesale",
@@ -56,11 +57,15 @@ TEST_F(MainMenus, TheMenuRowHoldsEveryEntryUnderItsTitle) {
     ASSERT_NE(help, nullptr) << "the help menu keeps to the right end";
     EXPECT_EQ(describe(*help), QStringList{" ?: N24 N26 N22"});
     EXPECT_TRUE(entry("razd")->isSeparator());
+    EXPECT_EQ(entry("mjournal")->shortcut(), QKeySequence("Ctrl+J"));
 }
 
 TEST_F(MainMenus, EntriesRunTheirCommands) {
-    const std::pair<const char*, const char*> windows[] = {
-        {"N28", "Toptform"}, {"mhome", "Thouses"}, {"N24", "TAboutBox"}, {"N22", "Thiform"}};
+    const std::pair<const char*, const char*> windows[] = {{"N28", "Toptform"},
+                                                           {"mhome", "Thouses"},
+                                                           {"mjournal", "TJournal"},
+                                                           {"N24", "TAboutBox"},
+                                                           {"N22", "Thiform"}};
     for (const auto& [name, window] : windows) {
         entry(name)->trigger();
         EXPECT_TRUE(windowOpened(window)) << name;
