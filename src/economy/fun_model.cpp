@@ -17,7 +17,7 @@ const FunModel::Outing FunModel::kOutings[4] = {
 FunModel::FunModel(Game& game)
     : WindowModel("Tfunform"),
       game_(game),
-      timer_(game.timers, "Timer1", kTickMs, [this] { tick(); }) {
+      outingTimer_(game.timers, "Timer1", kTickMs, [this] { tick(); }) {
     for (const Outing& outing : kOutings) {
         bind({.name = outing.button,
               .view = [this,
@@ -37,7 +37,7 @@ void FunModel::onShow() {
 
 // An outing cut short keeps its price and gives no energy.
 void FunModel::stopActivity() {
-    timer_.stop();
+    outingTimer_.stop();
     funTicks_ = 0;
     activityText_.clear();
 }
@@ -56,7 +56,7 @@ void FunModel::start(const Outing& outing) {
     }
     s.money -= outing.price;
     activityText_ = outing.activity;
-    timer_.start();
+    outingTimer_.start();
 }
 
 void FunModel::tick() {
@@ -68,7 +68,7 @@ void FunModel::tick() {
 // The price was paid at the start; the energy comes now.
 void FunModel::finish() {
     funTicks_ = 0;
-    timer_.stop();
+    outingTimer_.stop();
     changed();  // the bar is empty and the buttons are back while the message is up
     const auto outing =
         std::find_if(std::begin(kOutings), std::end(kOutings),

@@ -13,7 +13,7 @@ public:
     explicit FunModel(Game& game);
 
     std::string caption() const override { return "Развлекуха"; }
-    bool busy() const { return timer_.isRunning(); }
+    bool busy() const { return outingTimer_.isRunning(); }
     // The window's close box, and any other way out, is refused while an activity runs.
     bool canClose() const { return !busy(); }
     void requestClose() override {
@@ -44,7 +44,7 @@ private:
     static const Outing kOutings[4];
 
     Game& game_;
-    Timer timer_;
+    Timer outingTimer_;
     int funTicks_ = 0;
     std::string activityText_;
 };

@@ -15,7 +15,7 @@ InstallationModel::InstallationModel(Game& game)
     : WindowModel("TForm4"),
       game_(game),
       s_(game.state),
-      timer_(game.timers, "Timer", 100, [this] { advance(); }) {
+      installTimer_(game.timers, "Timer", 100, [this] { advance(); }) {
     bind({.name = "list",
           .view = [this] { return ControlView{.position = selected_, .items = s_.ownedOsTitles}; },
           .select = [this](int row) { selectSystem(row); }});
@@ -30,7 +30,7 @@ InstallationModel::InstallationModel(Game& game)
 
 // An installation under way belongs to the game it began in.
 void InstallationModel::stopActivity() {
-    timer_.stop();
+    installTimer_.stop();
     installingSystem_.clear();
 }
 
@@ -70,7 +70,7 @@ void InstallationModel::startInstallation() {
     }
     s_.diskUsed += *space;
     installingSystem_ = system;
-    timer_.start();
+    installTimer_.start();
     s_.spareFlag5 = true;
     s_.diskUsed -= osDiskSize(s_.osText);
 }
@@ -95,7 +95,7 @@ void InstallationModel::advance() {
     ++gauge_;
     s_.osText = "Installing...";
     if (gauge_ >= kTicks) {
-        timer_.stop();
+        installTimer_.stop();
         s_.installedOsName = s_.osText = installingSystem_;
         // The player reads "DONE!" over a full gauge and a usable "Выйти".
         changed();

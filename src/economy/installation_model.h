@@ -20,7 +20,7 @@ public:
     std::string caption() const override { return "Чё инсталлируем?"; }
     void selectSystem(int row);
     void startInstallation();
-    bool installing() const { return timer_.isRunning(); }
+    bool installing() const { return installTimer_.isRunning(); }
     int progress() const { return gauge_; }
     // An installation under way finishes before the window goes: the old system is gone by then.
     void requestClose() override {
@@ -39,7 +39,7 @@ private:
 
     Game& game_;
     GameState& s_;
-    Timer timer_;
+    Timer installTimer_;
     int selected_ = -1;
     int gauge_ = 0;
     bool installEnabled_ = false;

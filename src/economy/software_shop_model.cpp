@@ -15,7 +15,7 @@ SoftwareShopModel::SoftwareShopModel(Game& game)
       game_(game),
       s_(game.state),
       purchase_(game),
-      timer1_(game.timers, "Timer1", 100, [this] { expand(); }) {
+      expandTimer_(game.timers, "Timer1", 100, [this] { expand(); }) {
     for (const SoftwareList& list : softwareLists()) {
         listed_[index(list.group)] = initiallyListed(list);
         bindList(list);
@@ -56,12 +56,12 @@ void SoftwareShopModel::onShow() {
         hoursText_ = kShopHours;
     } else {
         hoursText_.clear();
-        timer1_.start();
+        expandTimer_.start();
     }
 }
 
 void SoftwareShopModel::stopActivity() {
-    timer1_.stop();
+    expandTimer_.stop();
     expanded_ = false;
 }
 
@@ -90,7 +90,7 @@ void SoftwareShopModel::growLists() {
 
 void SoftwareShopModel::expand() {
     expanded_ = true;
-    timer1_.stop();
+    expandTimer_.stop();
     changed();
 }
 
@@ -117,7 +117,8 @@ void SoftwareShopModel::buy() {
 void SoftwareShopModel::hourPassing(int hour, bool shopWindowOpen) {
     if ((hour > kClosingHour || hour < kOpeningHour) && expanded_) closeForTheNight();
     if (hour >= kOpeningHour - 1 && shopWindowOpen) {
-        if (!timer1_.isRunning()) timer1_.start();  // a timer already counting keeps its count
+        if (!expandTimer_.isRunning())
+            expandTimer_.start();  // a timer already counting keeps its count
         hoursText_.clear();
     }
     changed();

@@ -44,7 +44,7 @@ private:
     Game& game_;
     GameState& s_;
     SoftwarePurchase purchase_;
-    Timer timer1_;
+    Timer expandTimer_;
     std::array<int, 4> listed_{};
     bool expanded_ = false;
     bool buyEnabled_ = false;

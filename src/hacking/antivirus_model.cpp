@@ -8,7 +8,7 @@ AntivirusModel::AntivirusModel(Game& game, std::function<void()> showAntivirusBu
     : WindowModel("TForm9"),
       game_(game),
       showAntivirusButton_(std::move(showAntivirusButton)),
-      timer1_(game.timers, "Timer1", kScanMs, [this] { scanTick(); }) {
+      scanTimer_(game.timers, "Timer1", kScanMs, [this] { scanTick(); }) {
     bind({.name = "SpeedButton2",
           .view =
               [this] {
@@ -29,7 +29,7 @@ AntivirusModel::AntivirusModel(Game& game, std::function<void()> showAntivirusBu
 void AntivirusModel::onShow() {
     game_.state.scanWindowOpen = true;
     // The automatic check has started the scan already.
-    const bool automatic = timer1_.isRunning();
+    const bool automatic = scanTimer_.isRunning();
     caption_ = automatic ? "Антивирус - автопроверка..." : "Антивирус";
     startEnabled_ = !automatic;
     report_ = {};
@@ -39,7 +39,7 @@ void AntivirusModel::onShow() {
 
 void AntivirusModel::startScan() {
     animating_ = true;
-    timer1_.start();
+    scanTimer_.start();
     startEnabled_ = false;
     changed();
 }
@@ -50,14 +50,14 @@ void AntivirusModel::scanTick() {
     if (progress_ >= kScanLength) {
         animating_ = false;
         status_ = "Finished";
-        timer1_.stop();
+        scanTimer_.stop();
         report_ = finishScan(game_.state, game_.random);
     }
     changed();
 }
 
 void AntivirusModel::exit() {
-    timer1_.stop();
+    scanTimer_.stop();
     progress_ = 0;
     if (showAntivirusButton_) showAntivirusButton_();
     game_.navigator.close(windowName());
@@ -65,7 +65,7 @@ void AntivirusModel::exit() {
 
 // A scan cut short has no effect.
 void AntivirusModel::stopActivity() {
-    timer1_.stop();
+    scanTimer_.stop();
     animating_ = false;
 }
 

@@ -23,7 +23,7 @@ public:
     void startScan();
     void exit();
 
-    const Timer& scanTimer() const { return timer1_; }
+    const Timer& scanTimer() const { return scanTimer_; }
     int progress() const { return progress_; }
     bool animating() const { return animating_; }
 
@@ -41,7 +41,7 @@ private:
     int progress_ = 0;
     std::string status_;
     ScanReport report_;
-    Timer timer1_;
+    Timer scanTimer_;
 };
 
 }  // namespace kremnedol

@@ -24,10 +24,10 @@ BbsModel::BbsModel(Game& game)
     : WindowModel("TForm7"),
       game_(game),
       s_(game.state),
-      timer1_(game.timers, "Timer1", kDialMs, [this] { dialTick(); }),
-      timer2_(game.timers, "Timer2", kResizeMs, [this] { growTick(); }),
-      timer3_(game.timers, "Timer3", kFirstTransferMs, [this] { transferTick(); }),
-      timer4_(game.timers, "Timer4", kResizeMs, [this] { shrinkTick(); }) {
+      dialTimer_(game.timers, "Timer1", kDialMs, [this] { dialTick(); }),
+      growTimer_(game.timers, "Timer2", kResizeMs, [this] { growTick(); }),
+      transferTimer_(game.timers, "Timer3", kFirstTransferMs, [this] { transferTick(); }),
+      shrinkTimer_(game.timers, "Timer4", kResizeMs, [this] { shrinkTick(); }) {
     bindControls();
     bindKeys([this](char32_t key) { pressKey(key); });
 }
@@ -83,7 +83,7 @@ void BbsModel::onShow() {
     height_ = kHeight;
     filesEnabled_ = messagesEnabled_ = downloadEnabled_ = uploadEnabled_ = false;
     showScreen({"Initializing modem..."});
-    timer1_.start();
+    dialTimer_.start();
 }
 
 void BbsModel::stopActivity() {
@@ -97,16 +97,16 @@ void BbsModel::onClose() {
 }
 
 void BbsModel::stopTimers() {
-    for (Timer* timer : {&timer1_, &timer2_, &timer3_, &timer4_}) timer->stop();
+    for (Timer* timer : {&dialTimer_, &growTimer_, &transferTimer_, &shrinkTimer_}) timer->stop();
 }
 
 void BbsModel::setTransferSpeed() {
     if (s_.cpuLevel >= 1 && s_.cpuLevel <= static_cast<int>(kTransferMs.size()))
-        timer3_.setInterval(kTransferMs[static_cast<std::size_t>(s_.cpuLevel - 1)]);
+        transferTimer_.setInterval(kTransferMs[static_cast<std::size_t>(s_.cpuLevel - 1)]);
 }
 
 void BbsModel::pressKey(char32_t key) {
-    const bool dialling = timer1_.isRunning();
+    const bool dialling = dialTimer_.isRunning();
     switch (key) {
         case U'f':
             if (filesEnabled_ && !dialling) openFiles();
@@ -160,7 +160,7 @@ void BbsModel::testModem() {
         if (s_.modemLevel >= kSafeModemLevel || game_.random.Random(2) != 1) break;
     }
     console_.back() += " Failed";
-    timer1_.stop();
+    dialTimer_.stop();
     changed();
     game_.notices.message("Момед сгорел!!! :(((");
     game_.journal.report(JournalEvent::ModemBurnt, s_.modemText + ", пока звонил на BBS");
@@ -177,7 +177,7 @@ void BbsModel::testLine() {
         return;
     }
     add("Busy...");
-    timer1_.stop();
+    dialTimer_.stop();
     add("Redial (Y/N)?");
     waitingRedial_ = true;
 }
@@ -190,12 +190,12 @@ void BbsModel::answerRedial(bool yes) {
     }
     dialStep_ = 2;
     add(kDialCommand);
-    timer1_.start();
+    dialTimer_.start();
     changed();
 }
 
 void BbsModel::connect() {
-    timer1_.stop();
+    dialTimer_.stop();
     connected_ = true;
     filesEnabled_ = messagesEnabled_ = true;
     showScreen(
@@ -231,17 +231,17 @@ void BbsModel::startTransfer(Transfer transfer) {
     grew_ = height_ < kGrownHeight;
     if (grew_) {
         height_ = kHeight;
-        timer2_.start();
+        growTimer_.start();
     } else {
-        timer3_.start();
+        transferTimer_.start();
     }
     changed();
 }
 
 void BbsModel::growTick() {
     if (++height_ >= kGrownHeight) {
-        timer2_.stop();
-        timer3_.start();
+        growTimer_.stop();
+        transferTimer_.start();
     }
     changed();
 }
@@ -257,7 +257,7 @@ void BbsModel::transferTick() {
                       std::to_string(bps) + " bps...";
     progress_ = std::min(progress_ + game_.random.Random(5) + 1, 100);
     if (progress_ >= 100) {
-        timer3_.stop();
+        transferTimer_.stop();
         const double kilobytesPerTick = double(bpsTotal_) / transferTicks_ / 1024;
         const int amount = game_.random.Random(Round(kilobytesPerTick)) + 1;
         down ? endDownload(amount) : endUpload(amount);
@@ -273,7 +273,7 @@ void BbsModel::endDownload(int amount) {
     s_.diskUsed += amount;
     findMaskingProgram();
     offerAntivirus();
-    timer4_.start();
+    shrinkTimer_.start();
 }
 
 void BbsModel::findMaskingProgram() {
@@ -310,7 +310,7 @@ void BbsModel::endUpload(int amount) {
         bbsPoints_ = game_.random.Random(Round(3 * amount / 4.0)) + 1;
     }
     spreadViruses();
-    timer4_.start();
+    shrinkTimer_.start();
 }
 
 void BbsModel::payOwnProgram() {
@@ -336,7 +336,7 @@ void BbsModel::spreadViruses() {
 void BbsModel::shrinkTick() {
     if (grew_ && height_ > kHeight) --height_;
     if (!grew_ || height_ <= kHeight) {
-        timer4_.stop();
+        shrinkTimer_.stop();
         transferFinished();
     }
     changed();

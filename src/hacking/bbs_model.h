@@ -34,9 +34,9 @@ public:
     const std::vector<std::string>& console() const { return console_; }
     int height() const { return height_; }
     int progress() const { return progress_; }
-    const Timer& dialTimer() const { return timer1_; }
-    const Timer& transferTimer() const { return timer3_; }
-    bool resizing() const { return timer2_.isRunning() || timer4_.isRunning(); }
+    const Timer& dialTimer() const { return dialTimer_; }
+    const Timer& transferTimer() const { return transferTimer_; }
+    bool resizing() const { return growTimer_.isRunning() || shrinkTimer_.isRunning(); }
 
 private:
     enum class Transfer { Download, Upload };
@@ -88,10 +88,10 @@ private:
     int bpsTotal_ = 0;
     int bbsPoints_ = 0;
     int progress_ = 0;
-    Timer timer1_;
-    Timer timer2_;
-    Timer timer3_;
-    Timer timer4_;
+    Timer dialTimer_;
+    Timer growTimer_;
+    Timer transferTimer_;
+    Timer shrinkTimer_;
 };
 
 }  // namespace kremnedol

@@ -18,8 +18,8 @@ BbsOptionsModel::BbsOptionsModel(Game& game)
     : WindowModel("TForm8"),
       game_(game),
       s_(game.state),
-      timer1_(game.timers, "Timer1", kSlideMs, [this] { slideInTick(); }),
-      timer2_(game.timers, "Timer2", kSlideMs, [this] { slideOutTick(); }) {
+      slideInTimer_(game.timers, "Timer1", kSlideMs, [this] { slideInTick(); }),
+      slideOutTimer_(game.timers, "Timer2", kSlideMs, [this] { slideOutTick(); }) {
     bindControls();
 }
 
@@ -37,7 +37,7 @@ void BbsOptionsModel::bindControls() {
     bind({.name = "Edit1",
           .view =
               [this] {
-                  const bool inPlace = s_.bbsParamB == kNameIn && !timer2_.isRunning();
+                  const bool inPlace = s_.bbsParamB == kNameIn && !slideOutTimer_.isRunning();
                   return ControlView{.text = s_.bbsName, .enabled = inPlace && !nameFixed_};
               },
           .edit = [this](const std::string& text) { typeName(text); }});
@@ -67,9 +67,9 @@ void BbsOptionsModel::createOrDelete() {
     if (s_.bbsCreated) {
         nameFixed_ = false;
         s_.bbsName.clear();
-        timer2_.start();
+        slideOutTimer_.start();
     } else {
-        timer1_.start();
+        slideInTimer_.start();
     }
 }
 
@@ -88,8 +88,8 @@ void BbsOptionsModel::onClose() {
 }
 
 void BbsOptionsModel::stopActivity() {
-    timer1_.stop();
-    timer2_.stop();
+    slideInTimer_.stop();
+    slideOutTimer_.stop();
 }
 
 void BbsOptionsModel::onGameLoaded() {
@@ -102,7 +102,7 @@ void BbsOptionsModel::slideInTick() {
     } else if (s_.bbsParamB > kNameIn) {
         s_.bbsParamB = std::max(s_.bbsParamB - kNameStep, kNameIn);
     } else {
-        timer1_.stop();
+        slideInTimer_.stop();
     }
     changed();
 }
@@ -113,7 +113,7 @@ void BbsOptionsModel::slideOutTick() {
     } else if (s_.bbsParamA > kLowHeight) {
         s_.bbsParamA = std::max(s_.bbsParamA - kHeightStep, kLowHeight);
     } else {
-        timer2_.stop();
+        slideOutTimer_.stop();
         s_.bbsCreated = false;
     }
     changed();

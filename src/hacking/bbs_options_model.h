@@ -32,8 +32,8 @@ public:
 
     bool nameFixed() const { return nameFixed_; }
     int height() const { return s_.bbsParamA; }
-    const Timer& slideIn() const { return timer1_; }
-    const Timer& slideOut() const { return timer2_; }
+    const Timer& slideIn() const { return slideInTimer_; }
+    const Timer& slideOut() const { return slideOutTimer_; }
 
 private:
     void onShow() override;
@@ -44,13 +44,13 @@ private:
     void bindControls();
     void slideInTick();
     void slideOutTick();
-    bool sliding() const { return timer1_.isRunning() || timer2_.isRunning(); }
+    bool sliding() const { return slideInTimer_.isRunning() || slideOutTimer_.isRunning(); }
 
     Game& game_;
     GameState& s_;
     bool nameFixed_ = false;
-    Timer timer1_;
-    Timer timer2_;
+    Timer slideInTimer_;
+    Timer slideOutTimer_;
 };
 
 }  // namespace kremnedol

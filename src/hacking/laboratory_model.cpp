@@ -17,8 +17,8 @@ LaboratoryModel::LaboratoryModel(Game& game)
     : WindowModel("TForm15"),
       game_(game),
       s_(game.state),
-      timer_(game.timers, "Timer", kReadMs, [this] { readTick(); }),
-      timer1_(game.timers, "Timer1", kSlowestWriteMs, [this] { writeTick(); }),
+      readTimer_(game.timers, "Timer", kReadMs, [this] { readTick(); }),
+      writeTimer_(game.timers, "Timer1", kSlowestWriteMs, [this] { writeTick(); }),
       animation_(game.timers, "Animate1", kFrameMs, [this] { animationTick(); }) {
     bindControls();
 }
@@ -46,13 +46,13 @@ void LaboratoryModel::bindControls() {
 
 void LaboratoryModel::onShow() {
     lbrep1_.clear();
-    timer_.setInterval(s_.cdText == kCarefulReader ? kCarefulReadMs : kReadMs);
+    readTimer_.setInterval(s_.cdText == kCarefulReader ? kCarefulReadMs : kReadMs);
     int interval = 0;
     do {
         const int processorGain = game_.random.Random(10 * s_.cpuLevel);
         interval = kSlowestWriteMs - processorGain - game_.random.Random(s_.ramSize);
     } while (interval < kFastestWriteMs || interval > kSlowestWriteMs);
-    timer1_.setInterval(interval);
+    writeTimer_.setInterval(interval);
     copying_ = false;
     clearPhases();
     stopAnimation();
@@ -63,8 +63,8 @@ void LaboratoryModel::onShow() {
 void LaboratoryModel::stopActivity() {
     copiesMade_ = 0;
     copying_ = false;
-    timer_.stop();
-    timer1_.stop();
+    readTimer_.stop();
+    writeTimer_.stop();
     stopAnimation();
     clearPhases();
 }
@@ -83,14 +83,14 @@ void LaboratoryModel::start() {
     }
     startAnimation();
     copying_ = true;
-    timer_.start();
+    readTimer_.start();
 }
 
 void LaboratoryModel::stop() {
     copying_ = false;
     stopAnimation();
-    timer_.stop();
-    timer1_.stop();
+    readTimer_.stop();
+    writeTimer_.stop();
     clearPhases();
     changed();
     game_.notices.message("Копирование прервано!");
@@ -100,8 +100,8 @@ void LaboratoryModel::stop() {
 bool LaboratoryModel::writerGone() {
     if (s_.cdWriter) return false;
     copying_ = false;
-    timer_.stop();
-    timer1_.stop();
+    readTimer_.stop();
+    writeTimer_.stop();
     stopAnimation();
     clearPhases();
     changed();
@@ -113,8 +113,8 @@ void LaboratoryModel::readTick() {
     lb1_ = "Copying from CD to HDD...";
     pb1_ += kBarStep;
     if (pb1_ >= kFullBar) {
-        timer_.stop();
-        timer1_.start();
+        readTimer_.stop();
+        writeTimer_.start();
         testDriveWear();
     }
     changed();
@@ -131,7 +131,7 @@ void LaboratoryModel::writeTick() {
 }
 
 void LaboratoryModel::finishCopy() {
-    timer1_.stop();
+    writeTimer_.stop();
     pb2_ = 0;
     lb2_.clear();
     ++copiesMade_;
@@ -145,7 +145,7 @@ void LaboratoryModel::finishCopy() {
 void LaboratoryModel::testDriveWear() {
     const int wear = game_.random.Random(s_.cpuLevel + 12);
     if (wear != game_.random.Random(4)) return;
-    timer1_.stop();
+    writeTimer_.stop();
     changed();
     game_.notices.message("Сидюшник полетел... Вот и за горизонтом скрылся! ;)");
     game_.journal.report(JournalEvent::DriveBurnt, s_.cdText + ", пока писал диск");

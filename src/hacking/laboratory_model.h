@@ -25,8 +25,8 @@ public:
     void stop();
 
     int copiesMade() const { return copiesMade_; }
-    const Timer& readingTimer() const { return timer_; }
-    const Timer& writingTimer() const { return timer1_; }
+    const Timer& readingTimer() const { return readTimer_; }
+    const Timer& writingTimer() const { return writeTimer_; }
     // The frame of the copy animation on show, 1..26; 0 while it stands still.
     int animationFrame() const { return frame_; }
 
@@ -58,8 +58,8 @@ private:
     bool copying_ = false;
     int frame_ = 0;
     int framesShown_ = 0;
-    Timer timer_;
-    Timer timer1_;
+    Timer readTimer_;
+    Timer writeTimer_;
     Timer animation_;
 };
 

@@ -18,14 +18,14 @@ MarketModel::MarketModel(Game& game)
     : WindowModel("TForm16"),
       game_(game),
       s_(game.state),
-      timer_(game.timers, "Timer", kPeopleMs, [this] { callPeople(); }),
+      peopleTimer_(game.timers, "Timer", kPeopleMs, [this] { callPeople(); }),
       buyerWalks_{{Timer(game.timers, "Timer1", kWalkMs, [this] { walk(0); }),
                    Timer(game.timers, "Timer2", kWalkMs, [this] { walk(1); }),
                    Timer(game.timers, "Timer3", kWalkMs, [this] { walk(2); })}},
-      timer5_(game.timers, "Timer5", kWalkMs, [this] { walk(kPoliceman); }),
-      timer4_(game.timers, "Timer4", kClearingMs, [this] { clearStall(); }) {
+      policemanWalk_(game.timers, "Timer5", kWalkMs, [this] { walk(kPoliceman); }),
+      clearingTimer_(game.timers, "Timer4", kClearingMs, [this] { clearStall(); }) {
     for (int buyer = 0; buyer < 3; ++buyer) people_[buyer].walk = &buyerWalks_[buyer];
-    people_[kPoliceman].walk = &timer5_;
+    people_[kPoliceman].walk = &policemanWalk_;
     bindControls();
     bindPeople();
 }
@@ -84,7 +84,7 @@ void MarketModel::onShow() {
     exitEnabled_ = true;
     sendEveryoneOff();
     clearingTicks_ = 0;
-    timer_.start();
+    peopleTimer_.start();
 }
 
 void MarketModel::stopActivity() {
@@ -97,7 +97,7 @@ void MarketModel::onClose() {
 
 void MarketModel::callPeople() {
     if (s_.pirateCds == 0) {
-        timer_.stop();
+        peopleTimer_.stop();
         game_.notices.message("Дисков не осталось :( Пора сваливать!");
         game_.navigator.close(windowName());
         return;
@@ -109,14 +109,14 @@ void MarketModel::callPeople() {
     if (k <= 3) {
         buyerWalks_[k - 1].start();
     } else if (game_.random.Random(2) == 0) {
-        timer5_.start();
+        policemanWalk_.start();
     }
 }
 
 void MarketModel::walk(int person) {
     if (person == kPoliceman && exitEnabled_) {
         // He is seen coming: no more buyers, and no way out.
-        timer_.stop();
+        peopleTimer_.stop();
         exitEnabled_ = false;
     }
     people_[person].x -= kStep;
@@ -131,7 +131,7 @@ void MarketModel::buyerArrives(int person) {
     bubbleText_ = "МНЕ!!!";
     bubbleVisible_ = true;
     sellEnabled_ = true;
-    timer_.stop();
+    peopleTimer_.stop();
     people_[person].walk->stop();
 }
 
@@ -152,15 +152,15 @@ void MarketModel::sell() {
     }
     sellEnabled_ = false;
     clearingTicks_ = 0;
-    timer4_.start();
+    clearingTimer_.start();
 }
 
 void MarketModel::clearStall() {
     if (++clearingTicks_ < kClearingTicks) return;
-    timer4_.stop();
+    clearingTimer_.stop();
     clearingTicks_ = 0;
     sendEveryoneOff();
-    timer_.start();
+    peopleTimer_.start();
     changed();
 }
 
@@ -203,8 +203,8 @@ bool MarketModel::anyoneWalking() const {
 }
 
 void MarketModel::stopAll() {
-    timer_.stop();
-    timer4_.stop();
+    peopleTimer_.stop();
+    clearingTimer_.stop();
     for (Person& person : people_) person.walk->stop();
 }
 

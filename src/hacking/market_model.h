@@ -36,7 +36,7 @@ public:
     int lastPrice() const { return lastPrice_; }
     int personX(int person) const { return people_.at(person).x; }
     bool isWalking(int person) const { return people_.at(person).walk->isRunning(); }
-    const Timer& peopleTimer() const { return timer_; }
+    const Timer& peopleTimer() const { return peopleTimer_; }
 
 private:
     struct Person {
@@ -69,10 +69,10 @@ private:
     bool bubbleVisible_ = false;
     std::string bubbleText_;
     int clearingTicks_ = 0;
-    Timer timer_;
+    Timer peopleTimer_;
     std::array<Timer, 3> buyerWalks_;
-    Timer timer5_;
-    Timer timer4_;
+    Timer policemanWalk_;
+    Timer clearingTimer_;
     std::array<Person, kPeople> people_;
 };
 

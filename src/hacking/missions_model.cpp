@@ -21,7 +21,7 @@ MissionsModel::MissionsModel(Game& game)
     : WindowModel("TForm18"),
       game_(game),
       s_(game.state),
-      ftimer_(game.timers, "ftimer", kStepMs, [this] { offerTick(); }) {
+      offerTimer_(game.timers, "ftimer", kStepMs, [this] { offerTick(); }) {
     std::error_code ignored;
     const auto shot = game.paths.inProgramDir("shot.wav");
     if (std::filesystem::exists(shot, ignored)) shotSound_ = shot;
@@ -61,7 +61,7 @@ void MissionsModel::onShow() {
     offer_ = drawOffer(s_, game_.random);
     softwareCost_ = 0;
     offerTicks_ = 0;
-    ftimer_.start();
+    offerTimer_.start();
 }
 
 void MissionsModel::offerTick() {
@@ -69,7 +69,7 @@ void MissionsModel::offerTick() {
     if (offerTicks_ == 1) console_.addLine("Connecting to Hacker's homepage...");
     if (offerTicks_ == 4) console_.addLine("Receiving task...");
     if (offerTicks_ >= kOfferTicks) {
-        ftimer_.stop();
+        offerTimer_.stop();
         showOffer();
     }
     changed();
@@ -232,7 +232,7 @@ void MissionsModel::antivirusBonus() {
 
 // A script cut short pays nothing and fines nothing.
 void MissionsModel::stopActivity() {
-    ftimer_.stop();
+    offerTimer_.stop();
     for (auto& timer : scriptTimers_) timer->stop();
     scriptTicks_.fill(0);
 }

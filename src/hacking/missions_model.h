@@ -31,7 +31,7 @@ public:
     int fine() const { return fine_; }
     int pay() const { return pay_; }
     const std::vector<std::string>& console() const { return console_.lines(); }
-    const Timer& offerTimer() const { return ftimer_; }
+    const Timer& offerTimer() const { return offerTimer_; }
     // The timer of script 1..6.
     const Timer& scriptTimer(int script) const { return *scriptTimers_[script - 1]; }
     bool scriptRunning() const;
@@ -66,7 +66,7 @@ private:
     std::string maskingText_;
     std::string acceptCaption_;
     bool acceptEnabled_ = false;
-    Timer ftimer_;
+    Timer offerTimer_;
     std::vector<std::unique_ptr<Timer>> scriptTimers_;
 };
 

@@ -19,8 +19,8 @@ ProgrammingModel::ProgrammingModel(Game& game)
     : WindowModel("TForm10"),
       game_(game),
       s_(game.state),
-      timer1_(game.timers, "Timer1", 600, [this] { tick(Writing::Program); }),
-      timer2_(game.timers, "Timer2", 600, [this] { tick(Writing::Protection); }) {
+      programTimer_(game.timers, "Timer1", 600, [this] { tick(Writing::Program); }),
+      protectionTimer_(game.timers, "Timer2", 600, [this] { tick(Writing::Protection); }) {
     bindText("lbwr", [this] { return lbwr_; });
     bindText("lbprogress", [this] { return lbprogress_; });
     bindText("lbres", [this] { return lbres_; });
@@ -35,14 +35,14 @@ void ProgrammingModel::onShow() {
     lbprogress_.clear();
     lbres_.clear();
     lbwr_ = "Пишу...";
-    timer1_.setInterval(drawInterval(kProgramShortestMs));
-    timer2_.setInterval(drawInterval(kProtectionShortestMs));
-    s_.writeMode == 1 ? timer2_.start() : timer1_.start();
+    programTimer_.setInterval(drawInterval(kProgramShortestMs));
+    protectionTimer_.setInterval(drawInterval(kProtectionShortestMs));
+    s_.writeMode == 1 ? protectionTimer_.start() : programTimer_.start();
 }
 
 void ProgrammingModel::stopActivity() {
-    timer1_.stop();
-    timer2_.stop();
+    programTimer_.stop();
+    protectionTimer_.stop();
     writeTicks_ = 0;
 }
 

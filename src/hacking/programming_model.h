@@ -22,8 +22,8 @@ public:
 
     std::string caption() const override { return "ТИХО! Пишу прогу..."; }
 
-    const Timer& timer1() const { return timer1_; }
-    const Timer& timer2() const { return timer2_; }
+    const Timer& programTimer() const { return programTimer_; }
+    const Timer& protectionTimer() const { return protectionTimer_; }
 
 private:
     enum class Writing { Program, Protection };
@@ -46,8 +46,8 @@ private:
     std::string lbwr_;
     std::string lbprogress_;
     std::string lbres_;
-    Timer timer1_;
-    Timer timer2_;
+    Timer programTimer_;
+    Timer protectionTimer_;
 };
 
 }  // namespace kremnedol

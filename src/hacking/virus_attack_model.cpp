@@ -20,8 +20,8 @@ VirusAttackModel::VirusAttackModel(Game& game, Timer& gameClock)
       game_(game),
       gameClock_(gameClock),
       killCaption_(kKill),
-      timer1_(game.timers, "Timer1", 1000, [this] { closeTick(); }),
-      timer2_(game.timers, "Timer2", kBlinkMs, [this] { blink(); }) {
+      closeTimer_(game.timers, "Timer1", 1000, [this] { closeTick(); }),
+      blinkTimer_(game.timers, "Timer2", kBlinkMs, [this] { blink(); }) {
     bindText("lbvir", [this] { return countText_; });
     bindText("stres", [this] { return resultText_; });
     bind({.name = "sbkill",
@@ -31,8 +31,8 @@ VirusAttackModel::VirusAttackModel(Game& game, Timer& gameClock)
 
 void VirusAttackModel::onShow() {
     gameClock_.stop();
-    timer1_.stop();
-    timer2_.start();
+    closeTimer_.stop();
+    blinkTimer_.start();
     virusBlinkTicks_ = 0;
     closeTicks_ = 0;
     result_.reset();
@@ -49,7 +49,7 @@ void VirusAttackModel::blink() {
 }
 
 void VirusAttackModel::kill() {
-    timer2_.stop();
+    blinkTimer_.stop();
     killCaption_ = kKill;
     game_.random.reseed();
     VirusStrike strike(game_.state, game_.random, game_.notices,
@@ -58,7 +58,7 @@ void VirusAttackModel::kill() {
     result_ = strike.run();
     game_.journal.report(JournalEvent::VirusAttack, strikeSummary(*result_));
     resultText_ = result_->resultText;
-    timer1_.start();
+    closeTimer_.start();
     killEnabled_ = false;
     changed();
 }
@@ -68,8 +68,8 @@ void VirusAttackModel::closeTick() {
 }
 
 void VirusAttackModel::stopActivity() {
-    timer1_.stop();
-    timer2_.stop();
+    closeTimer_.stop();
+    blinkTimer_.stop();
     closeTicks_ = 0;
 }
 

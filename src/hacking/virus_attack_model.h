@@ -44,8 +44,8 @@ private:
     int virusBlinkTicks_ = 0;
     int closeTicks_ = 0;
     std::optional<VirusStrikeResult> result_;
-    Timer timer1_;
-    Timer timer2_;
+    Timer closeTimer_;
+    Timer blinkTimer_;
 };
 
 }  // namespace kremnedol

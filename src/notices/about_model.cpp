@@ -25,7 +25,7 @@ const std::vector<std::string> kCredits = {
 AboutModel::AboutModel(TimerHost& timers, Navigator& navigator, std::string versionText)
     : WindowModel("TAboutBox"),
       versionText_(std::move(versionText)),
-      timer1_(timers, "Timer1", kScrollMs, [this] { scroll(); }) {
+      scrollTimer_(timers, "Timer1", kScrollMs, [this] { scroll(); }) {
     bindText("ProductName", [] { return "\"Кремнедол!\""; });
     bindText("Version", [this] { return versionLine_; });
     bindText("Copyright", [] { return "Создатель: студия \"Тёплый Радиатор\""; });
@@ -42,7 +42,7 @@ void AboutModel::showVersion() {
 
 void AboutModel::onShow() {
     creditsTop_ = kCreditsStart;
-    timer1_.start();
+    scrollTimer_.start();
 }
 
 void AboutModel::scroll() {

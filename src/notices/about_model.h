@@ -23,17 +23,17 @@ public:
     void showVersion();
 
     int creditsTop() const { return creditsTop_; }
-    const Timer& timer1() const { return timer1_; }
+    const Timer& scrollTimer() const { return scrollTimer_; }
 
 private:
     void onShow() override;
-    void onClose() override { timer1_.stop(); }
+    void onClose() override { scrollTimer_.stop(); }
     void scroll();
 
     const std::string versionText_;
     std::string versionLine_ = "Версия 1.4";
     int creditsTop_ = kCreditsStart;
-    Timer timer1_;
+    Timer scrollTimer_;
 };
 
 }  // namespace kremnedol

@@ -10,7 +10,7 @@ PauseWindowModel::PauseWindowModel(Game& game, Timer& gameClock, std::string dec
       gameClock_(gameClock),
       decimalSeparator_(std::move(decimalSeparator)),
       hold_(game.timers, gameClock),
-      timer1_(game.timers, "Timer1", kBlinkMs, [this] {
+      blinkTimer_(game.timers, "Timer1", kBlinkMs, [this] {
           ++pauseBlinkTicks_;
           changed();
       }) {
@@ -25,14 +25,14 @@ PauseWindowModel::PauseWindowModel(Game& game, Timer& gameClock, std::string dec
 void PauseWindowModel::onShow() {
     hold_.start();
     gameClock_.stop();
-    timer1_.start();
+    blinkTimer_.start();
     pauseBlinkTicks_ = 0;
     playingTimeText_ = "Всего ты играешь " + playingTime() + " мин.";
 }
 
 void PauseWindowModel::onClose() {
     hold_.stop();
-    timer1_.stop();
+    blinkTimer_.stop();
     gameClock_.start();
 }
 

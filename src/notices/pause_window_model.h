@@ -26,7 +26,7 @@ public:
 
     ClockHold& clockHold() { return hold_; }
     int blinkTicks() const { return pauseBlinkTicks_; }
-    const Timer& timer1() const { return timer1_; }
+    const Timer& blinkTimer() const { return blinkTimer_; }
 
 private:
     void onShow() override;
@@ -39,7 +39,7 @@ private:
     std::string playingTimeText_;
     int pauseBlinkTicks_ = 0;
     ClockHold hold_;
-    Timer timer1_;
+    Timer blinkTimer_;
 };
 
 }  // namespace kremnedol

@@ -7,7 +7,7 @@ namespace kremnedol {
 ProgressPopupModel::ProgressPopupModel(TimerHost& timers, Navigator& navigator)
     : WindowModel("TForm22"),
       navigator_(navigator),
-      t1_(timers, "t1", kTickMs, [this] { tick(); }) {
+      barTimer_(timers, "t1", kTickMs, [this] { tick(); }) {
     bindText("st1", [this] { return text_; });
     bind({.name = "pb", .view = [this] { return ControlView{.position = progress_}; }});
 }
@@ -20,14 +20,14 @@ void ProgressPopupModel::setTexts(std::string caption, std::string text) {
 
 void ProgressPopupModel::onShow() {
     progress_ = 0;
-    t1_.start();
+    barTimer_.start();
 }
 
 void ProgressPopupModel::tick() {
     progress_ = std::min(progress_ + kStep, kMaximum);
     changed();
     if (progress_ < kMaximum) return;
-    t1_.stop();
+    barTimer_.stop();
     navigator_.close(windowName());
 }
 

@@ -22,18 +22,18 @@ public:
     void setTexts(std::string caption, std::string text);
     std::string caption() const override { return caption_; }
     int progress() const { return progress_; }
-    const Timer& t1() const { return t1_; }
+    const Timer& barTimer() const { return barTimer_; }
 
 private:
     void onShow() override;
-    void onClose() override { t1_.stop(); }
+    void onClose() override { barTimer_.stop(); }
     void tick();
 
     Navigator& navigator_;
     std::string caption_;
     std::string text_;
     int progress_ = 0;
-    Timer t1_;
+    Timer barTimer_;
 };
 
 }  // namespace kremnedol

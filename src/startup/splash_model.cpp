@@ -14,8 +14,8 @@ SplashModel::SplashModel(TimerHost& timers, Navigator& navigator, ScreenSize scr
                 .top = (screen.height - kHeight) / 2,
                 .width = kWidth,
                 .height = kHeight},
-      timer2_(timers, "Timer2", kTickMs, [this] { collapse(); }),
-      timer3_(timers, "Timer3", kTickMs, [this] { narrow(); }) {
+      collapseTimer_(timers, "Timer2", kTickMs, [this] { collapse(); }),
+      narrowTimer_(timers, "Timer3", kTickMs, [this] { narrow(); }) {
     bindText("Label1", [this] { return versionLine_; });
     bindText("Label2", [this] { return autoloadLine_; });
     bindText("Label3", [this] { return musicLine_; });
@@ -47,8 +47,8 @@ void SplashModel::collapse() {
     geometry_.height -= 16;
     if (geometry_.height <= 16) {
         geometry_.height = 10;
-        timer2_.stop();
-        timer3_.start();
+        collapseTimer_.stop();
+        narrowTimer_.start();
     }
     changed();
 }
@@ -58,14 +58,14 @@ void SplashModel::narrow() {
     geometry_.width -= 20;
     changed();
     if (geometry_.width > 6) return;
-    timer3_.stop();
+    narrowTimer_.stop();
     navigator_.close(windowName());
 }
 
 // The splash is never shown again, but the decision must not be taken twice whatever happens.
 void SplashModel::onClose() {
-    timer2_.stop();
-    timer3_.stop();
+    collapseTimer_.stop();
+    narrowTimer_.stop();
     if (decided_) return;
     decided_ = true;
     decision_.run();

@@ -41,12 +41,12 @@ public:
     // One more window has been created.
     void advance();
     // The main window has been shown.
-    void startClosing() { timer2_.start(); }
+    void startClosing() { collapseTimer_.start(); }
 
     int progress() const { return progress_; }
     const SplashGeometry& geometry() const { return geometry_; }
-    const Timer& timer2() const { return timer2_; }
-    const Timer& timer3() const { return timer3_; }
+    const Timer& collapseTimer() const { return collapseTimer_; }
+    const Timer& narrowTimer() const { return narrowTimer_; }
 
 private:
     void onClose() override;
@@ -62,8 +62,8 @@ private:
     int progress_ = 0;
     SplashGeometry geometry_;
     bool decided_ = false;
-    Timer timer2_;
-    Timer timer3_;
+    Timer collapseTimer_;
+    Timer narrowTimer_;
 };
 
 }  // namespace kremnedol

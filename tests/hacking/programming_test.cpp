@@ -21,7 +21,8 @@ struct Programming : testing::StartupFixture {
     }
     // Runs the writing up to and including tick `ticks`.
     void writeFor(int ticks) {
-        const Timer& timer = game.state.writeMode == 1 ? window.timer2() : window.timer1();
+        const Timer& timer =
+            game.state.writeMode == 1 ? window.protectionTimer() : window.programTimer();
         timers.advance(static_cast<std::int64_t>(ticks) * timer.interval());
     }
     std::string text(const char* name) { return window.control(name)->text; }
@@ -36,8 +37,8 @@ TEST_F(Programming, ProgramWrittenInAGoodMoodAtTickThirtyThenClosesAtThirtySix) 
     window.show();
     EXPECT_TRUE(game.state.programmingOpen);
     EXPECT_EQ(text("lbwr"), "Пишу...");
-    EXPECT_TRUE(window.timer1().isRunning());
-    EXPECT_FALSE(window.timer2().isRunning());
+    EXPECT_TRUE(window.programTimer().isRunning());
+    EXPECT_FALSE(window.protectionTimer().isRunning());
 
     writeFor(29);
     EXPECT_EQ(text("lbprogress"), std::string(29, '.'));
@@ -149,7 +150,7 @@ TEST_F(Programming, ProtectionGetsThreeTries) {
         f.game.state.protectionLevel = 2;
         f.random.on(2, c.coins);
         f.window.show();
-        EXPECT_TRUE(f.window.timer2().isRunning());
+        EXPECT_TRUE(f.window.protectionTimer().isRunning());
         f.writeFor(30);
         EXPECT_EQ(f.game.state.protectionLevel, c.level);
         EXPECT_EQ(f.text("lbres"), c.result);
@@ -164,8 +165,8 @@ TEST_F(Programming, TimerSpeedsAreDrawnFromTheMachineWithinLimits) {
     // Timer1: 2+2+1 gives 100 ms, too fast: then 1+0+0 gives 500. Timer2: 2+2+1 gives 100.
     random.on(3, {2, 2, 1, 1, 0, 0, 2, 2, 1});
     window.show();
-    EXPECT_EQ(window.timer1().interval(), 500);
-    EXPECT_EQ(window.timer2().interval(), 100);
+    EXPECT_EQ(window.programTimer().interval(), 500);
+    EXPECT_EQ(window.protectionTimer().interval(), 100);
 }
 
 TEST_F(Programming, ClosingEarlyGivesNothingButStillTires) {
@@ -178,7 +179,7 @@ TEST_F(Programming, ClosingEarlyGivesNothingButStillTires) {
     EXPECT_EQ(game.state.energy, 97);
     EXPECT_EQ(game.state.writeMode, 2);
     EXPECT_EQ(game.state.protectionLevel, 1);
-    EXPECT_FALSE(window.timer2().isRunning());
+    EXPECT_FALSE(window.protectionTimer().isRunning());
     EXPECT_EQ(game.state.cpuHeat, 0);
 }
 

@@ -93,7 +93,7 @@ TEST_F(About, CreditsScrollUpAndStartAgainFromBelow) {
 
     about.click("SpeedButton1");
     EXPECT_FALSE(about.isShowing());
-    EXPECT_FALSE(about.timer1().isRunning());
+    EXPECT_FALSE(about.scrollTimer().isRunning());
     navigator.show("TAboutBox", Modality::Modal);
     EXPECT_EQ(about.creditsTop(), 82);
 }

@@ -47,12 +47,12 @@ TEST(ProgressPopup, RunsToTheEndAndClosesOnTheTwentyNinthTick) {
     timers.advance(55);
     EXPECT_EQ(popup.control("pb")->position, 1000);
     EXPECT_FALSE(popup.isShowing());
-    EXPECT_FALSE(popup.t1().isRunning());
+    EXPECT_FALSE(popup.barTimer().isRunning());
 
     // Shown again, it starts from the beginning.
     navigator.show("TForm22", Modality::Modeless);
     EXPECT_EQ(popup.control("pb")->position, 0);
-    EXPECT_TRUE(popup.t1().isRunning());
+    EXPECT_TRUE(popup.barTimer().isRunning());
 }
 
 }  // namespace

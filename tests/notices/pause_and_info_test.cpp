@@ -41,7 +41,7 @@ TEST_F(Windows, PauseHoldsTheClockWhoeverRestartsItAndOkayLetsItGo) {
     EXPECT_FALSE(pause.isShowing());
     EXPECT_TRUE(clock.isRunning());
     EXPECT_FALSE(pause.clockHold().isHolding());
-    EXPECT_FALSE(pause.timer1().isRunning());
+    EXPECT_FALSE(pause.blinkTimer().isRunning());
     timers.advance(3000);
     EXPECT_EQ(hours, 3);
 }

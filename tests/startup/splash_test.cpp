@@ -55,12 +55,12 @@ TEST_F(Splash, FoldsAwayIn29And32TicksAndThenDecidesOnce) {
     timers.advance(28 * 55);
     EXPECT_EQ(splash.geometry().top, 144 + 28 * 8);
     EXPECT_EQ(splash.geometry().height, 479 - 28 * 16);
-    EXPECT_TRUE(splash.timer2().isRunning());
+    EXPECT_TRUE(splash.collapseTimer().isRunning());
     timers.advance(55);
     EXPECT_EQ(splash.geometry().top, 144 + 29 * 8);
     EXPECT_EQ(splash.geometry().height, 10);
-    EXPECT_FALSE(splash.timer2().isRunning());
-    EXPECT_TRUE(splash.timer3().isRunning());
+    EXPECT_FALSE(splash.collapseTimer().isRunning());
+    EXPECT_TRUE(splash.narrowTimer().isRunning());
 
     timers.advance(31 * 55);
     EXPECT_EQ(splash.geometry().left, 192 + 31 * 10);
@@ -69,7 +69,7 @@ TEST_F(Splash, FoldsAwayIn29And32TicksAndThenDecidesOnce) {
     EXPECT_EQ(decisions, 0);
     timers.advance(55);
     EXPECT_FALSE(splash.isShowing());
-    EXPECT_FALSE(splash.timer3().isRunning());
+    EXPECT_FALSE(splash.narrowTimer().isRunning());
     EXPECT_EQ(decisions, 1);
 
     timers.advance(100 * 55);

@@ -74,7 +74,7 @@ TEST_F(SessionWindows, ProgrammingWindowStaysOnTopAndCountsItsDots) {
     view("TForm10").show();
     EXPECT_TRUE(view("TForm10").windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(shownText("TForm10", "lbwr"), "Пишу...");
-    timers.advance(3 * session.programming.timer1().interval());
+    timers.advance(3 * session.programming.programTimer().interval());
     EXPECT_EQ(shownText("TForm10", "lbprogress"), "...");
     click("TForm10", "sbexit");
     EXPECT_FALSE(view("TForm10").isVisible());

@@ -150,7 +150,7 @@ TEST_F(SessionWindows, AboutRollsTheCreditsUpThroughTheirFrame) {
     EXPECT_EQ(credits->y(), 72);
     click("TAboutBox", "SpeedButton1");
     EXPECT_FALSE(view("TAboutBox").isVisible());
-    EXPECT_FALSE(session.about.timer1().isRunning());
+    EXPECT_FALSE(session.about.scrollTimer().isRunning());
 }
 
 TEST_F(SessionWindows, InternetChoiceOffersOnlyWhatMakesSense) {
