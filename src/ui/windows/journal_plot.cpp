@@ -1,108 +1,31 @@
 #include "journal_plot.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QDateTime>
-#include <QDateTimeAxis>
-#include <QLineSeries>
-#include <QValueAxis>
-#include <algorithm>
+#include <dlfcn.h>
 
-#include "game_look.h"
+#include <cstdio>
 
 namespace kremnedol {
 
 namespace {
 
-// The game's day numbers count from 30 December 1899; this one is 1 January 1970.
-constexpr double kEpochDay = 25569;
-constexpr double kMsPerDay = 86'400'000;
+using MakePlot = JournalPlot* (*)(QWidget*, const char*);
 
-// Noon, so that no time zone moves a point onto the day before.
-qint64 msecsOf(Date day) {
-    return static_cast<qint64>((day - kEpochDay + 0.5) * kMsPerDay);
-}
-
-void styleAxis(QAbstractAxis& axis) {
-    axis.setLabelsColor(look::kText);
-    axis.setLinePenColor(look::kDisabledText);
-    axis.setGridLineColor(QColor(0x2d, 0x3c, 0x5a));
-    QFont font = axis.labelsFont();
-    font.setPointSize(8);
-    axis.setLabelsFont(font);
+MakePlot loadPlotMaker(const std::filesystem::path& programDir) {
+    const char* library = KREMNEDOL_JOURNAL_PLOTS_MODULE;
+    // Beside the game, then where it was built: a test's program folder is a scratch one.
+    void* handle = dlopen((programDir / library).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) handle = dlopen(KREMNEDOL_JOURNAL_PLOTS_BUILT, RTLD_NOW | RTLD_LOCAL);
+    void* maker = handle ? dlsym(handle, "kremnedol_make_journal_plot") : nullptr;
+    if (!maker) std::fprintf(stderr, "kremnedol: no plots from %s: %s\n", library, dlerror());
+    return reinterpret_cast<MakePlot>(maker);
 }
 
 }  // namespace
 
-class JournalPlot::Chart : public QChart {
-public:
-    Chart() {
-        setBackgroundVisible(false);
-        setPlotAreaBackgroundVisible(false);
-        legend()->hide();
-        setMargins(QMargins(4, 2, 4, 2));
-        setTitleBrush(look::kHeading);
-        QFont font = titleFont();
-        font.setBold(true);
-        font.setPointSize(9);
-        setTitleFont(font);
-        series_->setPen(QPen(look::kValue, 2));
-        addSeries(series_);
-        days_->setFormat("dd.MM.yy");
-        days_->setTickCount(5);
-        values_->setLabelFormat("%d");
-        values_->setTickCount(4);
-        for (QAbstractAxis* axis :
-             {static_cast<QAbstractAxis*>(days_), static_cast<QAbstractAxis*>(values_)}) {
-            styleAxis(*axis);
-        }
-        addAxis(days_, Qt::AlignBottom);
-        addAxis(values_, Qt::AlignLeft);
-        series_->attachAxis(days_);
-        series_->attachAxis(values_);
-    }
-
-    void show(const std::vector<PlotPoint>& points) {
-        QList<QPointF> line;
-        line.reserve(static_cast<qsizetype>(points.size()));
-        for (const PlotPoint& p : points) line.append(QPointF(msecsOf(p.day), p.value));
-        series_->replace(line);
-        if (points.empty()) return;
-        const auto [low, high] = std::minmax_element(
-            points.begin(), points.end(),
-            [](const PlotPoint& a, const PlotPoint& b) { return a.value < b.value; });
-        const double margin = std::max(1.0, (high->value - low->value) * 0.08);
-        values_->setRange(low->value - margin, high->value + margin);
-        // A single day still gets a span to sit in.
-        days_->setRange(QDateTime::fromMSecsSinceEpoch(msecsOf(points.front().day - 1)),
-                        QDateTime::fromMSecsSinceEpoch(msecsOf(points.back().day + 1)));
-    }
-
-private:
-    QLineSeries* series_ = new QLineSeries(this);
-    QDateTimeAxis* days_ = new QDateTimeAxis(this);
-    QValueAxis* values_ = new QValueAxis(this);
-};
-
-JournalPlot::JournalPlot(QWidget& parent, const char* name) : chart_(new Chart) {
-    auto* view = new QChartView(chart_, &parent);
-    view->setObjectName(name);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setStyleSheet("background: transparent");
-    view->setMinimumHeight(150);
-    view_ = view;
-}
-
-QWidget& JournalPlot::widget() {
-    return *view_;
-}
-
-void JournalPlot::draw(const std::vector<PlotPoint>& points, const std::string& title) {
-    chart_->setTitle(QString::fromStdString(title));
-    if (everDrawn_ && points == drawn_) return;
-    everDrawn_ = true;
-    drawn_ = points;
-    chart_->show(points);
+std::unique_ptr<JournalPlot> makeJournalPlot(QWidget& parent, const char* name,
+                                             const std::filesystem::path& programDir) {
+    static const MakePlot make = loadPlotMaker(programDir);
+    return std::unique_ptr<JournalPlot>(make ? make(&parent, name) : nullptr);
 }
 
 }  // namespace kremnedol

@@ -1,28 +1,27 @@
 #pragma once
 
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "journal_model.h"
-
-class QWidget;
 
 namespace kremnedol {
 
 // One of the journal's plots: a line over the game days, drawn in the game's colours.
 class JournalPlot {
 public:
-    JournalPlot(QWidget& parent, const char* name);
-
-    QWidget& widget();
+    virtual ~JournalPlot() = default;
+    virtual QWidget& widget() = 0;
     // Draws the points anew unless they are the ones already drawn.
-    void draw(const std::vector<PlotPoint>& points, const std::string& title);
-
-private:
-    class Chart;
-    Chart* chart_;
-    QWidget* view_;
-    std::vector<PlotPoint> drawn_;
-    bool everDrawn_ = false;
+    virtual void draw(const std::vector<PlotPoint>& points, const std::string& title) = 0;
 };
+
+// The plots are drawn by a module beside the game, loaded when the journal first shows, so that
+// Qt Charts costs the start-up nothing. Null when the module cannot be loaded.
+std::unique_ptr<JournalPlot> makeJournalPlot(QWidget& parent, const char* name,
+                                             const std::filesystem::path& programDir);
 
 }  // namespace kremnedol

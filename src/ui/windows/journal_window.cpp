@@ -36,8 +36,10 @@ void JournalWindow::buildControls() {
     left->addWidget(events, 1);
     auto* right = new QVBoxLayout;
     for (const char* name : JournalModel::kPlots) {
-        plots_.push_back(std::make_unique<JournalPlot>(*this, name));
-        right->addWidget(&plots_.back()->widget(), 1);
+        plots_.push_back(makeJournalPlot(*this, name, programDir()));
+        // Without its module a plot is told by its line of figures alone.
+        QWidget* shown = plots_.back() ? &plots_.back()->widget() : addLabel(*this, {}, {}, name);
+        right->addWidget(shown, 1);
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -52,6 +54,7 @@ void JournalWindow::buildControls() {
 
     ModelBinder& binder = bindModel();
     for (std::size_t i = 0; i < plots_.size(); ++i) {
+        if (!plots_[i]) continue;
         const std::string name = JournalModel::kPlots[i];
         binder.showWith(name, [this, i, name](const ControlView& view) {
             plots_[i]->draw(model_.plot(name), view.text);

@@ -1,0 +1,119 @@
+// The module that draws the journal's plots with Qt Charts; the game loads it when the journal
+// first shows.
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "game_look.h"
+#include "journal_plot.h"
+
+namespace kremnedol {
+
+namespace {
+
+// The game's day numbers count from 30 December 1899; this one is 1 January 1970.
+constexpr double kEpochDay = 25569;
+constexpr double kMsPerDay = 86'400'000;
+
+// Noon, so that no time zone moves a point onto the day before.
+qint64 msecsOf(Date day) {
+    return static_cast<qint64>((day - kEpochDay + 0.5) * kMsPerDay);
+}
+
+void styleAxis(QAbstractAxis& axis) {
+    axis.setLabelsColor(look::kText);
+    axis.setLinePenColor(look::kDisabledText);
+    axis.setGridLineColor(QColor(0x2d, 0x3c, 0x5a));
+    QFont font = axis.labelsFont();
+    font.setPointSize(8);
+    axis.setLabelsFont(font);
+}
+
+class Chart : public QChart {
+public:
+    Chart() {
+        setBackgroundVisible(false);
+        setPlotAreaBackgroundVisible(false);
+        legend()->hide();
+        setMargins(QMargins(4, 2, 4, 2));
+        setTitleBrush(look::kHeading);
+        QFont font = titleFont();
+        font.setBold(true);
+        font.setPointSize(9);
+        setTitleFont(font);
+        series_->setPen(QPen(look::kValue, 2));
+        addSeries(series_);
+        days_->setFormat("dd.MM.yy");
+        days_->setTickCount(5);
+        values_->setLabelFormat("%d");
+        values_->setTickCount(4);
+        for (QAbstractAxis* axis :
+             {static_cast<QAbstractAxis*>(days_), static_cast<QAbstractAxis*>(values_)}) {
+            styleAxis(*axis);
+        }
+        addAxis(days_, Qt::AlignBottom);
+        addAxis(values_, Qt::AlignLeft);
+        series_->attachAxis(days_);
+        series_->attachAxis(values_);
+    }
+
+    void show(const std::vector<PlotPoint>& points) {
+        QList<QPointF> line;
+        line.reserve(static_cast<qsizetype>(points.size()));
+        for (const PlotPoint& p : points) line.append(QPointF(msecsOf(p.day), p.value));
+        series_->replace(line);
+        if (points.empty()) return;
+        const auto [low, high] = std::minmax_element(
+            points.begin(), points.end(),
+            [](const PlotPoint& a, const PlotPoint& b) { return a.value < b.value; });
+        const double margin = std::max(1.0, (high->value - low->value) * 0.08);
+        values_->setRange(low->value - margin, high->value + margin);
+        // A single day still gets a span to sit in.
+        days_->setRange(QDateTime::fromMSecsSinceEpoch(msecsOf(points.front().day - 1)),
+                        QDateTime::fromMSecsSinceEpoch(msecsOf(points.back().day + 1)));
+    }
+
+private:
+    QLineSeries* series_ = new QLineSeries(this);
+    QDateTimeAxis* days_ = new QDateTimeAxis(this);
+    QValueAxis* values_ = new QValueAxis(this);
+};
+
+class ChartPlot : public JournalPlot {
+public:
+    ChartPlot(QWidget& parent, const char* name)
+        : chart_(new Chart), view_(new QChartView(chart_, &parent)) {
+        view_->setObjectName(name);
+        view_->setRenderHint(QPainter::Antialiasing);
+        view_->setStyleSheet("background: transparent");
+        view_->setMinimumHeight(150);
+    }
+
+    QWidget& widget() override { return *view_; }
+
+    void draw(const std::vector<PlotPoint>& points, const std::string& title) override {
+        chart_->setTitle(QString::fromStdString(title));
+        if (everDrawn_ && points == drawn_) return;
+        everDrawn_ = true;
+        drawn_ = points;
+        chart_->show(points);
+    }
+
+private:
+    Chart* chart_;
+    QChartView* view_;
+    std::vector<PlotPoint> drawn_;
+    bool everDrawn_ = false;
+};
+
+}  // namespace
+}  // namespace kremnedol
+
+extern "C" __attribute__((visibility("default"))) kremnedol::JournalPlot*
+kremnedol_make_journal_plot(QWidget* parent, const char* name) {
+    return new kremnedol::ChartPlot(*parent, name);
+}
