@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto first = kremnedol::readJournalLines(kremnedol::decodeLines(bytes));
     if (!first) return 0;
     const auto lines = kremnedol::writeJournalLines(*first);
-    const auto again = kremnedol::readJournalLines(
-        kremnedol::decodeLines(kremnedol::encodeLines(lines)));
+    const auto again =
+        kremnedol::readJournalLines(kremnedol::decodeLines(kremnedol::encodeLines(lines)));
     if (!again || *again != *first || kremnedol::writeJournalLines(*again) != lines)
         __builtin_trap();
     return 0;
