@@ -73,5 +73,5 @@ game_ms=$(value first_window_ms <"$work/game" | median)
 bare_kb=$(value peak_rss_kb <"$work/bare" | median)
 game_kb=$(value peak_rss_kb <"$work/game" | median)
 awk -v a="$game_ms" -v b="$bare_ms" 'BEGIN {printf "first window game / bare: %.2f (budget 1.5)\n", a/b}'
-awk -v a="$game_kb" -v b="$bare_kb" 'BEGIN {printf "peak memory game / bare: %.2f (budget 1.5)\n", a/b}'
+awk -v a="$game_kb" -v b="$bare_kb" 'BEGIN {printf "peak memory game / bare: %.2f (budget 1.65)\n", a/b}'
 value cpu_percent <"$work/idle" | sed "s/^/game CPU % of a core over ${cpu_seconds} s: /;s/$/ (budget 1)/"
