@@ -25,7 +25,6 @@ Game::Game(const Ports& ports)
       sound(ports.sound),
       navigator(ports.navigator),
       paths(ports.paths),
-      faces(ports.navigator),
       application_(ports.application) {}
 
 void Game::quit(QuitReason reason) {

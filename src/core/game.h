@@ -13,8 +13,7 @@
 #include "ports/random_source.h"
 #include "ports/sound.h"
 #include "ports/timer.h"
-#include "shop_windows.h"
-#include "window_faces.h"
+#include "world_windows.h"
 
 namespace kremnedol {
 
@@ -32,8 +31,7 @@ struct Ports {
 enum class QuitReason { Hunger, Sadness, Exhaustion, StopFile, Player };
 const char* quitReasonName(QuitReason reason);
 
-// One running game: its state, the ports every rule uses, and the pieces of other windows
-// that the clock writes before those windows have models of their own.
+// One running game: its state, the ports every rule uses, and the road to the other windows.
 class Game {
 public:
     explicit Game(const Ports& ports);
@@ -52,13 +50,11 @@ public:
     Navigator& navigator;
     const GamePaths paths;
     HardwareStock hardwareStock;
-    WindowFaces faces;
-    // The other windows as the clock sees them; later windows may put their own models here.
-    WorldWindows* windows = &faces;
-    // The two shops' windows, once the session has made them.
-    ShopWindows* shops = nullptr;
+    // The other windows as the rules reach them; the session puts its windows here.
+    WorldWindows* windows = &noWindows_;
 
 private:
+    NoWorldWindows noWindows_;
     Application& application_;
     std::optional<QuitReason> quitReason_;
 };

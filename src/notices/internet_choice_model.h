@@ -15,12 +15,16 @@ public:
     InternetChoiceModel(Game& game, std::function<void()> giveTask);
 
     std::string caption() const override { return "Выбор"; }
+    void setMissionButton(bool enabled) { missionEnabled_ = enabled; }
+    void setGiveTaskButton(bool enabled) { giveTaskEnabled_ = enabled; }
 
 private:
     void closeAndOpen(const char* window);
 
     Game& game_;
     std::function<void()> giveTask_;
+    bool missionEnabled_ = false;
+    bool giveTaskEnabled_ = false;
 };
 
 }  // namespace kremnedol

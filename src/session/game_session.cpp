@@ -32,7 +32,6 @@ GameSession::GameSession(const SessionSetup& setup)
       softwareShop(game),
       installation(game),
       hardwareShop(game),
-      shopLink(hardwareShop, softwareShop),
       virusAttack(game, main.clock()),
       antivirus(game, [this] { main.view().antivirusButtonVisible = true; }),
       providers(game),
@@ -48,16 +47,20 @@ GameSession::GameSession(const SessionSetup& setup)
       market(game),
       bbs(game),
       bbsOptions(game),
+      worldWindows_({.market = market,
+                     .internetChoice = internetChoice,
+                     .bbs = bbs,
+                     .hardwareShop = hardwareShop,
+                     .softwareShop = softwareShop,
+                     .antivirus = antivirus},
+                    game.navigator),
       windows_{&main,          &splash,         &houses,      &food,       &fun,
                &optionsWindow, &hallOfFame,     &pause,       &jobs,       &softwareShop,
                &installation,  &hardwareShop,   &virusAttack, &antivirus,  &providers,
                &missions,      &internetChoice, &rankNotice,  &completion, &progress,
                &about,         &info,           &programming, &laboratory, &market,
                &bbs,           &bbsOptions,     &journal} {
-    game.faces.marketPriceBox = [this](int price) { market.setPriceBox(price); };
-    game.faces.revealBbsEnlargeButton = [this] { bbs.revealEnlargeButton(); };
-    game.faces.pressScanStart = [this] { antivirus.startScan(); };
-    game.shops = &shopLink;
+    game.windows = &worldWindows_;
     saveLoad.readLastSavePointer();
     main.commands().setSaveLoadHooks({.save = [this] { saveLoad.save(); },
                                       .load = [this] { saveLoad.load(); },

@@ -33,7 +33,7 @@
 #include "providers_model.h"
 #include "rank_notice_model.h"
 #include "save_load_commands.h"
-#include "shop_windows_link.h"
+#include "session_world_windows.h"
 #include "software_shop_model.h"
 #include "splash_model.h"
 #include "start_decision.h"
@@ -80,7 +80,6 @@ public:
     SoftwareShopModel softwareShop;
     InstallationModel installation;
     HardwareShopModel hardwareShop;
-    ShopWindowsLink shopLink;
     VirusAttackModel virusAttack;
     AntivirusModel antivirus;
     ProvidersModel providers;
@@ -99,6 +98,7 @@ public:
 private:
     bool loadWithoutDialog(const std::filesystem::path& file);
 
+    SessionWorldWindows worldWindows_;
     std::vector<WindowModel*> windows_;
 };
 

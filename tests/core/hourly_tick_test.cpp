@@ -161,10 +161,8 @@ TEST(HourlyTick, MarketPriceAndPayTextFormulas) {
     f.state.experience = 100;
     f.state.mood = 50;
     f.state.salary = 100;
-    int marketPrice = 0;
-    f.game.faces.marketPriceBox = [&marketPrice](int price) { marketPrice = price; };
     f.tickHours();
-    EXPECT_EQ(marketPrice, 6);
+    EXPECT_EQ(f.world.marketPrice, 6);
     EXPECT_EQ(f.state.payText, "$117 в неделю");  // mood 50: 100 + Round(16.67)
 
     GameFixture g;
@@ -268,7 +266,7 @@ TEST(HourlyTick, GivingTasksNeedsExperienceAndAProvider) {
     f.state.providerName = "Ростелеком";
     f.tickHours();
     EXPECT_TRUE(f.main->view().giveTaskEnabled);
-    EXPECT_TRUE(f.game.faces.giveTaskButtonEnabled);
+    EXPECT_TRUE(f.world.giveTaskButton);
     EXPECT_TRUE(f.main->view().takeMissionEnabled);
     EXPECT_EQ(text(*f.main, "lbprn"), "Провайдер - Ростелеком");
     f.state.providerName.clear();

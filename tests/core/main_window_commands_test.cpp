@@ -123,7 +123,7 @@ TEST(MainWindowCommands, GivingATaskToALamer) {
     EXPECT_EQ(f.state.lamerTaskState, 10);
     EXPECT_TRUE(f.state.lamerTaskBusy);
     EXPECT_FALSE(f.main->view().giveTaskEnabled);
-    EXPECT_FALSE(f.game.faces.giveTaskButtonEnabled);
+    EXPECT_FALSE(f.world.giveTaskButton);
 }
 
 TEST(MainWindowCommands, WholesaleAsksAndSellsEverything) {
@@ -292,12 +292,10 @@ TEST(MainWindowEffects, HoverCaptionsNeedTheMouseToPassTheWindowFirst) {
 
 TEST(MainWindowEffects, EnlargementAidMakesTheWindowResizable) {
     GameFixture f;
-    bool revealed = false;
-    f.game.faces.revealBbsEnlargeButton = [&revealed] { revealed = true; };
     EXPECT_FALSE(f.main->resizable());
     f.main->doubleClick("lbgcpu");
     EXPECT_TRUE(f.main->resizable());
-    EXPECT_TRUE(revealed);
+    EXPECT_EQ(f.world.bbsEnlargeReveals, 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ using testing::StartupFixture;
 struct Antivirus : StartupFixture {
     Antivirus() {
         navigator.add(antivirus);
-        game.faces.pressScanStart = [this] { antivirus.startScan(); };
+        world.pressScanStart = [this] { antivirus.startScan(); };
         s.currentDate = 36170;
     }
 

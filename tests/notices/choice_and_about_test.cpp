@@ -32,8 +32,8 @@ TEST_F(Choice, EachButtonClosesTheWindowAndLeadsOn) {
         {"SpeedButton3", "Нет, не хочу!", {"TForm19"}, 0},
         {"sbd", "Дать задание", {"TForm19"}, 1},
     };
-    game.faces.missionButtonEnabled = true;
-    game.faces.giveTaskButtonEnabled = true;
+    choice.setMissionButton(true);
+    choice.setGiveTaskButton(true);
     for (const Case& c : cases) {
         navigator.shown.clear();
         tasksGiven = 0;
@@ -56,10 +56,10 @@ TEST_F(Choice, MissionAndTaskButtonsFollowWhatTheClockAllows) {
     EXPECT_TRUE(choice.isShowing());
     EXPECT_EQ(tasksGiven, 0);
 
-    game.windows->setMissionButton(true);
+    choice.setMissionButton(true);
     EXPECT_TRUE(choice.control("SpeedButton2")->enabled);
     EXPECT_FALSE(choice.control("sbd")->enabled);
-    game.windows->setGiveTaskButton(true);
+    choice.setGiveTaskButton(true);
     EXPECT_TRUE(choice.control("sbd")->enabled);
 }
 

@@ -9,6 +9,7 @@ GameFixture::GameFixture()
                  GamePaths{folder.path(), folder.path()}}),
       state(game.state),
       main(std::make_unique<MainWindowModel>(game, StartOptions{})) {
+    game.windows = &world;
     navigator.onCloseMain = [this] { main->confirmClose(); };
     main->show();
 }

@@ -7,6 +7,7 @@
 #include "ports/sound.h"
 #include "ports/virtual_timer_host.h"
 #include "recording_notices.h"
+#include "recording_world_windows.h"
 #include "scripted_random.h"
 #include "temp_dir.h"
 
@@ -31,6 +32,7 @@ struct GameFixture {
     CountingApplication application;
     SilentSound sound;
     Game game;
+    RecordingWorldWindows world{navigator};
     GameState& state;
     std::unique_ptr<MainWindowModel> main;
 };

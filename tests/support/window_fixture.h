@@ -12,6 +12,7 @@
 #include "ports/sound.h"
 #include "ports/virtual_timer_host.h"
 #include "recording_notices.h"
+#include "recording_world_windows.h"
 #include "scripted_random.h"
 #include "temp_dir.h"
 
@@ -41,6 +42,8 @@ private:
 // A game in a temporary program folder on virtual time. `clock` stands in for the main
 // window's MTimer and counts the game hours it ticks.
 struct StartupFixture : ::testing::Test {
+    StartupFixture() { game.windows = &world; }
+
     TempDir folder;
     VirtualTimerHost timers;
     ScriptedRandom random;
@@ -50,6 +53,7 @@ struct StartupFixture : ::testing::Test {
     SilentSound sound;
     Game game{Ports{random, timers, notices, sound, navigator, application,
                     GamePaths{folder.path(), folder.path()}}};
+    RecordingWorldWindows world{navigator};
     int hours = 0;
     Timer clock{timers, "MTimer", 1000, [this] { ++hours; }};
 };

@@ -121,9 +121,8 @@ void DailyCycle::restockOnSunday() {
 }
 
 void DailyCycle::refreshShopMoney() {
-    if (!game_.shops) return;
-    game_.shops->setSoftwareShopMoney(s_.money);
-    game_.shops->setHardwareShopMoney(s_.money);
+    game_.windows->setSoftwareShopMoney(s_.money);
+    game_.windows->setHardwareShopMoney(s_.money);
 }
 
 void DailyCycle::payWeeklySalary() {

@@ -38,7 +38,7 @@ void HourlyTick::run() {
     updateInternetCommand();
     window_.view.laboratoryEnabled = s_.cdWriter;
     game_.random.reseed();
-    if (game_.shops) game_.shops->softwareShopHour(s_.hour, s_.softShopOpen);
+    game_.windows->softwareShopHour(s_.hour, s_.softShopOpen);
     switchOffScanWithoutAntivirus();
     updateCommandAvailability();
     limitDiskUsage();
@@ -363,9 +363,8 @@ void HourlyTick::checkOsDeadline() {
 }
 
 void HourlyTick::updateShopLabels() {
-    if (!game_.shops) return;
-    game_.shops->setHardwareShopMoney(s_.money);
-    game_.shops->setSoftwareFreeSpace(s_.hddSize - s_.diskUsed);
+    game_.windows->setHardwareShopMoney(s_.money);
+    game_.windows->setSoftwareFreeSpace(s_.hddSize - s_.diskUsed);
 }
 
 void HourlyTick::startRolls() {

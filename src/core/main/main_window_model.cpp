@@ -143,7 +143,7 @@ void MainWindowModel::mouseOverProgrammingButton() {
 // A developer aid: the window becomes resizable and the BBS window offers its enlargement.
 void MainWindowModel::enlargeWindow() {
     resizable_ = true;
-    if (game_.faces.revealBbsEnlargeButton) game_.faces.revealBbsEnlargeButton();
+    game_.windows->revealBbsEnlargeButton();
 }
 
 void MainWindowModel::bindPanels() {

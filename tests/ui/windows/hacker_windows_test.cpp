@@ -65,7 +65,7 @@ TEST_F(SessionWindows, MarketBuyerWalksUpAndBuysAtThePriceTyped) {
     EXPECT_EQ(s.money, 13);
     EXPECT_EQ(shownText("TForm16", "lb4"), "Осталось 15 СD");
 
-    session.game.faces.marketPriceBox(9);
+    session.game.windows->setMarketCdPrice(9);
     EXPECT_EQ(price->text(), "3") << "the clock's hourly price leaves the player's own alone";
 }
 

@@ -154,8 +154,8 @@ TEST_F(SessionWindows, AboutRollsTheCreditsUpThroughTheirFrame) {
 }
 
 TEST_F(SessionWindows, InternetChoiceOffersOnlyWhatMakesSense) {
-    session.game.faces.missionButtonEnabled = false;
-    session.game.faces.giveTaskButtonEnabled = false;
+    session.game.windows->setMissionButton(false);
+    session.game.windows->setGiveTaskButton(false);
     view("TForm19").show();
     EXPECT_TRUE(control<QPushButton>("TForm19", "SpeedButton1")->isEnabled());
     EXPECT_FALSE(control<QPushButton>("TForm19", "SpeedButton2")->isEnabled());
@@ -163,7 +163,7 @@ TEST_F(SessionWindows, InternetChoiceOffersOnlyWhatMakesSense) {
     click("TForm19", "SpeedButton3");
     EXPECT_FALSE(view("TForm19").isVisible());
 
-    session.game.faces.missionButtonEnabled = true;
+    session.game.windows->setMissionButton(true);
     view("TForm19").show();
     EXPECT_TRUE(control<QPushButton>("TForm19", "SpeedButton2")->isEnabled());
 }
