@@ -19,6 +19,7 @@ namespace kremnedol::sim {
 namespace {
 
 namespace fs = std::filesystem;
+using kremnedol::persistence_test::namesIn;
 using persistence_test::readBytes;
 using persistence_test::writeBytes;
 
@@ -27,14 +28,6 @@ const std::string kPlain = "\xCB\xE0\xEC\xE5\xF0\r\n272\r\n";
 int run(const std::string& verb, const fs::path& in, const fs::path& out) {
     std::ostringstream printed;
     return runSaveFileTool({verb, in.string(), out.string()}, printed, printed);
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
 }
 
 class SaveFilesTool : public ::testing::Test {

@@ -17,16 +17,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using kremnedol::persistence_test::namesIn;
 using kremnedol::persistence_test::readBytes;
 using kremnedol::persistence_test::writeBytes;
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 enum class KillAt { InsideTheWrite, BeforeTheRename, AfterTheRename };
 

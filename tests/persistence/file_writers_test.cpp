@@ -22,15 +22,8 @@ namespace kremnedol {
 namespace {
 
 namespace fs = std::filesystem;
+using kremnedol::persistence_test::namesIn;
 using namespace persistence_test;
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 TEST(LastSave, KeepsEveryPathTheFileDialogCanGive) {
     const char* const names[] = {
