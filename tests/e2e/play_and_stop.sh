@@ -62,6 +62,15 @@ wait_until 15 bash -c "! kill -0 $game" || fail "the game did not stop at exit.x
 status=0
 wait "$game" || status=$?
 game=""
+# LeakSanitizer's own tracer now and then crashes while the game exits. That is the checker
+# failing, not a leak found, so such a run is played once more; a leak report still fails.
+if [ "$status" -ne 0 ] && [ -z "${E2E_REPLAYED:-}" ] &&
+    grep -q "LeakSanitizer has encountered a fatal error" game.log; then
+    sed 's/^/first run: /' game.log >&2
+    cleanup
+    trap - EXIT
+    E2E_REPLAYED=1 exec bash "$0" "$build"
+fi
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 test -f load.opt || fail "the options file was not created"
 echo "played and stopped"
