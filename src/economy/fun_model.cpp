@@ -42,10 +42,6 @@ void FunModel::stopActivity() {
     activityText_.clear();
 }
 
-void FunModel::onClose() {
-    stopActivity();
-}
-
 // All five buttons go dark as the outing starts, so that no second outing is paid for before the
 // first tick.
 void FunModel::start(const Outing& outing) {

@@ -25,7 +25,6 @@ public:
 
 protected:
     void onShow() override;
-    void onClose() override;
     void stopActivity() override;
 
 private:

@@ -34,10 +34,6 @@ void InstallationModel::stopActivity() {
     installingSystem_.clear();
 }
 
-void InstallationModel::onClose() {
-    stopActivity();
-}
-
 // No row is chosen yet: the list may have changed since the window was last open.
 void InstallationModel::onShow() {
     selected_ = -1;

@@ -66,7 +66,6 @@ void SoftwareShopModel::stopActivity() {
 }
 
 void SoftwareShopModel::onClose() {
-    stopActivity();
     s_.softShopOpen = false;
     clearOffer();
 }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 namespace files {
@@ -125,6 +126,11 @@ int sweepLeftScratchFiles(const std::string& folder) {
     }
     ::closedir(dir);
     return removed;
+}
+
+int sweepLeftScratchFilesBeside(const std::string& file) {
+    const std::filesystem::path path(file);
+    return sweepLeftScratchFiles(path.has_parent_path() ? path.parent_path().string() : ".");
 }
 
 }  // namespace files

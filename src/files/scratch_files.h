@@ -25,5 +25,7 @@ std::optional<ScratchOwner> scratchOwnerOf(std::string_view fileName);
 // process has ended. Nothing else: not a running process's, not another program's, nothing but
 // regular files. Returns how many went.
 int sweepLeftScratchFiles(const std::string& folder);
+// The same for the folder that holds `file` (the working folder for a bare name).
+int sweepLeftScratchFilesBeside(const std::string& file);
 
 }  // namespace files

@@ -70,7 +70,6 @@ void AntivirusModel::stopActivity() {
 }
 
 void AntivirusModel::onClose() {
-    stopActivity();
     game_.state.scanWindowOpen = false;
 }
 

@@ -92,7 +92,6 @@ void BbsModel::stopActivity() {
 }
 
 void BbsModel::onClose() {
-    stopActivity();
     s_.bbsDate = s_.currentDate;
 }
 

@@ -82,11 +82,6 @@ void BbsOptionsModel::fixName() {
     if (s_.bbsCreated) nameFixed_ = true;
 }
 
-// A slide cut short by closing does not go on behind the closed window.
-void BbsOptionsModel::onClose() {
-    stopActivity();
-}
-
 void BbsOptionsModel::stopActivity() {
     slideInTimer_.stop();
     slideOutTimer_.stop();

@@ -37,7 +37,6 @@ public:
 
 private:
     void onShow() override;
-    void onClose() override;
     void stopActivity() override;
     // A loaded game's named BBS keeps its name fixed.
     void onGameLoaded() override;

@@ -59,9 +59,7 @@ void LaboratoryModel::onShow() {
     copiesMade_ = 0;
 }
 
-// Copies made so far go to the shelf only when the window closes in the game that made them.
 void LaboratoryModel::stopActivity() {
-    copiesMade_ = 0;
     copying_ = false;
     readTimer_.stop();
     writeTimer_.stop();
@@ -69,9 +67,11 @@ void LaboratoryModel::stopActivity() {
     clearPhases();
 }
 
+// Copies made so far go to the shelf only when the window closes in the game that made them;
+// a loaded game's window starts from none.
 void LaboratoryModel::onClose() {
     s_.pirateCds += copiesMade_;
-    stopActivity();
+    copiesMade_ = 0;
 }
 
 // Copying needs a writer, whatever the menu showed when the window opened.
@@ -87,11 +87,7 @@ void LaboratoryModel::start() {
 }
 
 void LaboratoryModel::stop() {
-    copying_ = false;
-    stopAnimation();
-    readTimer_.stop();
-    writeTimer_.stop();
-    clearPhases();
+    stopActivity();
     changed();
     game_.notices.message("Копирование прервано!");
 }
@@ -99,11 +95,7 @@ void LaboratoryModel::stop() {
 // The writer can go while a copy runs; the copy goes with it.
 bool LaboratoryModel::writerGone() {
     if (s_.cdWriter) return false;
-    copying_ = false;
-    readTimer_.stop();
-    writeTimer_.stop();
-    stopAnimation();
-    clearPhases();
+    stopActivity();
     changed();
     return true;
 }

@@ -87,14 +87,6 @@ void MarketModel::onShow() {
     peopleTimer_.start();
 }
 
-void MarketModel::stopActivity() {
-    stopAll();
-}
-
-void MarketModel::onClose() {
-    stopAll();
-}
-
 void MarketModel::callPeople() {
     if (s_.pirateCds == 0) {
         peopleTimer_.stop();
@@ -169,7 +161,7 @@ void MarketModel::arrest() {
     bubbleVisible_ = true;
     exitEnabled_ = true;
     sellEnabled_ = true;
-    stopAll();
+    stopActivity();
     changed();
     const int jailDays = game_.random.Random(3) + 2;
     const int fine = game_.random.Random(Round(s_.money / 5.0)) + 1;
@@ -202,7 +194,7 @@ bool MarketModel::anyoneWalking() const {
                        [](const Person& person) { return person.walk->isRunning(); });
 }
 
-void MarketModel::stopAll() {
+void MarketModel::stopActivity() {
     peopleTimer_.stop();
     clearingTimer_.stop();
     for (Person& person : people_) person.walk->stop();

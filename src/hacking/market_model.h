@@ -45,7 +45,6 @@ private:
     };
 
     void onShow() override;
-    void onClose() override;
     void stopActivity() override;
     void bindControls();
     void bindPeople();
@@ -56,7 +55,6 @@ private:
     void clearStall();
     void sendEveryoneOff();
     bool anyoneWalking() const;
-    void stopAll();
 
     Game& game_;
     GameState& s_;

@@ -237,8 +237,4 @@ void MissionsModel::stopActivity() {
     scriptTicks_.fill(0);
 }
 
-void MissionsModel::onClose() {
-    stopActivity();
-}
-
 }  // namespace kremnedol

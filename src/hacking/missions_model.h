@@ -38,7 +38,6 @@ public:
 
 private:
     void onShow() override;
-    void onClose() override;
     void stopActivity() override;
     void offerTick();
     void showOffer();

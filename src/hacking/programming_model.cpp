@@ -50,7 +50,6 @@ void ProgrammingModel::onClose() {
     s_.programmingOpen = false;
     s_.writeMode = 2;
     s_.energy -= kClosingEnergy;
-    stopActivity();
 }
 
 int ProgrammingModel::drawInterval(int shortest) {

@@ -74,7 +74,6 @@ void VirusAttackModel::stopActivity() {
 }
 
 void VirusAttackModel::onClose() {
-    stopActivity();
     game_.state.virusAttackActive = false;
     gameClock_.start();
 }

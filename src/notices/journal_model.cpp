@@ -6,7 +6,7 @@
 
 namespace kremnedol {
 
-const JournalModel::Plot JournalModel::kPlotTable[3] = {
+const JournalModel::Plot JournalModel::kPlots[3] = {
     {"chmoney", "Деньги", &DaySample::money, "$", ""},
     {"chexp", "Опыт", &DaySample::experience, "", " е.о."},
     {"chmood", "Настроение", &DaySample::mood, "", "%"},
@@ -30,8 +30,7 @@ JournalModel::JournalModel(Game& game) : WindowModel("TJournal"), game_(game) {
     bindText("lbnote", [this] { return note(); });
     bind({.name = "lbevents",
           .view = [this] { return ControlView{.position = -1, .items = eventLines()}; }});
-    for (const Plot& plot : kPlotTable)
-        bindText(plot.name, [this, &plot] { return summary(plot); });
+    for (const Plot& plot : kPlots) bindText(plot.name, [this, &plot] { return summary(plot); });
     bindButton("bclose", "Закрыть", [this] { game_.navigator.close(windowName()); });
     game_.journal.setChangedListener([this] {
         if (isShowing()) changed();
@@ -47,10 +46,10 @@ std::vector<std::string> JournalModel::eventLines() const {
 }
 
 std::vector<PlotPoint> JournalModel::plot(const std::string& name) const {
-    const auto* plot = std::find_if(std::begin(kPlotTable), std::end(kPlotTable),
+    const auto* plot = std::find_if(std::begin(kPlots), std::end(kPlots),
                                     [&](const Plot& p) { return p.name == name; });
     std::vector<PlotPoint> points;
-    if (plot == std::end(kPlotTable)) return points;
+    if (plot == std::end(kPlots)) return points;
     for (const DaySample& day : game_.journal.record().days)
         points.push_back({day.day, day.*(plot->value)});
     return points;

@@ -19,8 +19,15 @@ struct PlotPoint {
 // mood went day by day. It only reads the game, so the clock runs on while it is open.
 class JournalModel : public WindowModel {
 public:
-    // The plots, by their control names.
-    static constexpr const char* kPlots[] = {"chmoney", "chexp", "chmood"};
+    // A plot: its control name, its title and the day's value it follows.
+    struct Plot {
+        const char* name;
+        const char* title;
+        int DaySample::*value;
+        const char* unitBefore;
+        const char* unitAfter;
+    };
+    static const Plot kPlots[3];
 
     explicit JournalModel(Game& game);
 
@@ -30,15 +37,6 @@ public:
     std::vector<PlotPoint> plot(const std::string& name) const;
 
 private:
-    struct Plot {
-        const char* name;
-        const char* title;
-        int DaySample::*value;
-        const char* unitBefore;
-        const char* unitAfter;
-    };
-    static const Plot kPlotTable[3];
-
     std::string note() const;
     std::string summary(const Plot& plot) const;
 

@@ -23,10 +23,6 @@ constexpr int kEncoderMode = 0;
 // Far above any save; a larger plain copy is not one.
 constexpr std::size_t kLargestPlainSave = std::size_t{16} << 20;
 
-std::string folderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path().string() : std::string(".");
-}
-
 SaveFileProblem decodeProblem(int result, const fs::path& encoded) {
     switch (result) {
         case CSF_ERR_NOT_ENCODED:
@@ -93,7 +89,7 @@ std::optional<SaveFileProblem> writeSaveFile(const GameState& state, const fs::p
                                              int key, const std::vector<std::string>& laterLines) {
     const fs::path encoded = encodedSavePath(chosen);
     // What a killed save left here goes before this one adds its own.
-    files::sweepLeftScratchFiles(folderOf(encoded));
+    files::sweepLeftScratchFilesBeside(encoded.string());
     // A name of its own, so that two games saving to one file never write one plain twin.
     std::vector<std::string> lines = writePlainSave(state);
     lines.insert(lines.end(), laterLines.begin(), laterLines.end());

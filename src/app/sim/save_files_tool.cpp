@@ -31,10 +31,6 @@ bool isSameFile(const fs::path& a, const fs::path& b) {
     return a.lexically_normal() == b.lexically_normal() || fs::equivalent(a, b, unknown);
 }
 
-std::string folderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path().string() : std::string(".");
-}
-
 // The plain content goes through a file in memory and replaces `out` in one step beside it, so
 // the output may lie on any file system and a scratch name never meets another run's.
 int decode(const fs::path& in, const fs::path& out, std::ostream& log) {
@@ -66,7 +62,7 @@ int runSaveFileTool(const std::vector<std::string>& args, std::ostream& out, std
         return 1;
     }
     // What a killed earlier run of the tool left beside its output goes first.
-    files::sweepLeftScratchFiles(folderOf(output));
+    files::sweepLeftScratchFilesBeside(output.string());
     return args[0] == "decode" ? decode(in, output, out) : encode(in, output, out);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "text/control_characters.h"
@@ -65,8 +66,8 @@ private:
     std::string_view rest_;
 };
 
-constexpr long long kIntLow = -2'147'483'648LL;
-constexpr long long kIntHigh = 2'147'483'647LL;
+constexpr long long kIntLow = std::numeric_limits<int>::min();
+constexpr long long kIntHigh = std::numeric_limits<int>::max();
 
 std::optional<DaySample> readSample(std::string_view line) {
     Words words(line);

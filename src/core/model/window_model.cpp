@@ -74,6 +74,7 @@ void WindowModel::show() {
 void WindowModel::close() {
     if (!showing_) return;
     showing_ = false;
+    stopActivity();
     onClose();
     changed();
 }

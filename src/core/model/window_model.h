@@ -73,8 +73,10 @@ public:
 
 protected:
     virtual void onShow() {}
+    // What closing does to the game; the window's activity has stopped already.
     virtual void onClose() {}
-    // Stops the window's timers and scripts and sets its counters back, changing no game state.
+    // Stops the window's timers and scripts and sets its counters back, changing no game state:
+    // on closing, and when a loaded game replaces the one the window showed.
     virtual void stopActivity() {}
     // What the window keeps while closed and must take afresh from a loaded game.
     virtual void onGameLoaded() {}

@@ -35,10 +35,11 @@ void JournalWindow::buildControls() {
     left->addWidget(note);
     left->addWidget(events, 1);
     auto* right = new QVBoxLayout;
-    for (const char* name : JournalModel::kPlots) {
-        plots_.push_back(makeJournalPlot(*this, name, programDir()));
+    for (const JournalModel::Plot& plot : JournalModel::kPlots) {
+        plots_.push_back(makeJournalPlot(*this, plot.name, programDir()));
         // Without its module a plot is told by its line of figures alone.
-        QWidget* shown = plots_.back() ? &plots_.back()->widget() : addLabel(*this, {}, {}, name);
+        QWidget* shown =
+            plots_.back() ? &plots_.back()->widget() : addLabel(*this, {}, {}, plot.name);
         right->addWidget(shown, 1);
     }
     auto* buttons = new QHBoxLayout;
@@ -55,7 +56,7 @@ void JournalWindow::buildControls() {
     ModelBinder& binder = bindModel();
     for (std::size_t i = 0; i < plots_.size(); ++i) {
         if (!plots_[i]) continue;
-        const std::string name = JournalModel::kPlots[i];
+        const std::string name = JournalModel::kPlots[i].name;
         binder.showWith(name, [this, i, name](const ControlView& view) {
             plots_[i]->draw(model_.plot(name), view.text);
         });
