@@ -35,7 +35,7 @@ void dotGrid(QPainter& painter, QSize size) {
 }  // namespace
 
 QImage calmField(QSize size) {
-    QImage field(size, QImage::Format_RGB32);
+    QImage field = canvas(size, QImage::Format_RGB32);
     QPainter painter(&field);
     fillGradient(painter, size);
     darkenEdges(painter, size);

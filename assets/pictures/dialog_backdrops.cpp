@@ -226,7 +226,7 @@ void progressMotif(QPainter& p, QSize s, Dice& dice) {
 
 constexpr std::array<Dialog, 9> kDialogs{{
     {"pause.jpg", {360, 220}, 11, pauseMotif},
-    {"options.jpg", {380, 220}, 12, optionsMotif},
+    {"options.jpg", {380, 330}, 12, optionsMotif},
     {"rank.jpg", {400, 220}, 13, rankMotif},
     {"complete.jpg", {520, 400}, 14, completeMotif},
     {"hiscores.jpg", {440, 460}, 15, hiscoresMotif},

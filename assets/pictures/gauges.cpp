@@ -57,7 +57,7 @@ void paintLitSegment(QPainter& p, const QRectF& box, const QColor& colour) {
 }
 
 QImage paintGauge(const std::vector<QColor>& stops) {
-    QImage image(kLength, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas({kLength, kHeight}, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     paintGround(p, true);
     for (int i = 0; i < kSegments; ++i)
@@ -66,7 +66,7 @@ QImage paintGauge(const std::vector<QColor>& stops) {
 }
 
 QImage paintCover() {
-    QImage image(kLength, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas({kLength, kHeight}, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     paintGround(p, false);
     for (int i = 0; i < kSegments; ++i) {

@@ -21,7 +21,7 @@ constexpr QSize kCopyFrame{176, 88};
 constexpr QSize kPerson{96, 190};
 
 QImage clearImage(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -68,7 +68,7 @@ void drawHardDisk(QPainter& p, const QRectF& box, qreal swing, bool lit) {
 // One frame: a sheet of data leaves the disc, flies over an arc and drops into the drive.
 QImage copyFrame(int frame) {
     const qreal t = static_cast<qreal>(frame) / kCopyFrames;
-    QImage image(kCopyFrame, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(kCopyFrame, QImage::Format_ARGB32_Premultiplied);
     image.fill(palette::night);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -104,8 +104,8 @@ QImage copyFrame(int frame) {
 }
 
 QImage copyStrip() {
-    QImage strip(kCopyFrame.width() * kCopyFrames, kCopyFrame.height(),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage strip = canvas({kCopyFrame.width() * kCopyFrames, kCopyFrame.height()},
+                          QImage::Format_ARGB32_Premultiplied);
     QPainter p(&strip);
     for (int frame = 0; frame < kCopyFrames; ++frame)
         p.drawImage(frame * kCopyFrame.width(), 0, copyFrame(frame));
@@ -291,7 +291,7 @@ void bbsOptionsMotif(QPainter& p, QSize s, Dice& dice) {
 // A dark tube: faint scan lines and a glow towards the middle, for the BBS terminal.
 QImage terminalBackground() {
     const QSize s(520, 270);
-    QImage image(s, QImage::Format_RGB32);
+    QImage image = canvas(s, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
     QRadialGradient glow(QPointF(s.width() / 2.0, s.height() / 2.0), s.width() * 0.6);
@@ -308,7 +308,7 @@ QImage terminalBackground() {
 QImage marketBackground() {
     const QSize s(600, 420);
     Dice dice(41);
-    QImage image(s, QImage::Format_RGB32);
+    QImage image = canvas(s, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(QPointF(0, 0), QPointF(0, 300));

@@ -346,7 +346,7 @@ constexpr std::array<Scene, 6> kHouses{hostel, flat, woodenHouse, brickHouse, fa
 PictureSet housePictures() {
     PictureSet set;
     for (std::size_t i = 0; i < kHouses.size(); ++i) {
-        QImage image(kSize, QImage::Format_RGB32);
+        QImage image = canvas(kSize, QImage::Format_RGB32);
         Dice dice(40 + static_cast<unsigned>(i));
         {
             QPainter painter(&image);

@@ -114,7 +114,7 @@ void antivirusMotif(QPainter& p, QSize s, Dice& dice) {
 // One frame of the search: a magnifier circling over a tiny monitor whose lines it reads.
 QImage scanFrame(int frame) {
     const QSize size(96, 72);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -151,7 +151,7 @@ QImage scanFrame(int frame) {
 }
 
 QImage tickMark() {
-    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas({24, 24}, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -51,7 +51,7 @@ QImage lowerPart(Dice& dice) {
 
 PictureSet mainBackdrop() {
     Dice dice(7);
-    QImage image(kWidth, kTallHeight, QImage::Format_RGB32);
+    QImage image = canvas({kWidth, kTallHeight}, QImage::Format_RGB32);
     {
         QPainter painter(&image);
         painter.drawImage(0, 0, upperPart(dice));

@@ -1,18 +1,28 @@
 // Draws every picture of the game and writes them into the folder given on the command line,
-// then reads each one back to make sure the game's image readers accept it.
+// then reads each one back to make sure the game's image readers accept it. Each picture is drawn
+// twice: as the game names it, and at twice its size as NAME@2x for screens scaled by 1.5 or 2.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <iostream>
 
+#include "paint_kit.h"
 #include "picture_set.h"
 
 namespace {
 
 constexpr int kJpegQuality = 85;
 
-bool writePicture(const QDir& folder, const pictures::Picture& picture) {
-    const QString path = folder.filePath(picture.file);
+// "main.jpg" at scale 2 is "main@2x.jpg", the name Qt's readers take for a picture of two pixels
+// a point.
+QString fileAt(const QString& file, int scale) {
+    if (scale == 1) return file;
+    const qsizetype dot = file.lastIndexOf(u'.');
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
+bool writePicture(const QDir& folder, const pictures::Picture& picture, int scale) {
+    const QString path = folder.filePath(fileAt(picture.file, scale));
     const bool jpeg = picture.file.endsWith(QStringLiteral(".jpg"));
     QImageWriter writer(path, jpeg ? "jpeg" : "png");
     if (jpeg) writer.setQuality(kJpegQuality);
@@ -56,7 +66,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     int failures = 0;
-    for (const pictures::Picture& picture : allPictures())
-        if (!writePicture(folder, picture)) ++failures;
+    for (const int scale : {1, 2}) {
+        pictures::setPictureScale(scale);
+        for (const pictures::Picture& picture : allPictures())
+            if (!writePicture(folder, picture, scale)) ++failures;
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -20,26 +20,47 @@ double Dice::unit() {
     return static_cast<double>(engine_()) / 4294967296.0;
 }
 
+namespace {
+
+int scale = 1;
+
+}  // namespace
+
+void setPictureScale(int newScale) {
+    scale = newScale;
+}
+
+QImage canvas(QSize size, QImage::Format format) {
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
 QColor withAlpha(QColor colour, int alpha) {
     colour.setAlpha(alpha);
     return colour;
 }
 
 QImage blankLayer(QSize size) {
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+    QImage layer = canvas(size, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     return layer;
 }
 
 void addGrain(QImage& image, Dice& dice, int amplitude) {
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+    const int block = static_cast<int>(image.devicePixelRatio());
+    for (int y = 0; y < image.height(); y += block) {
+        for (int x = 0; x < image.width(); x += block) {
             const int shift = dice.below(2 * amplitude + 1) - amplitude;
             const auto nudge = [shift](int channel) { return std::clamp(channel + shift, 0, 255); };
-            const QRgb pixel = line[x];
-            line[x] =
-                qRgba(nudge(qRed(pixel)), nudge(qGreen(pixel)), nudge(qBlue(pixel)), qAlpha(pixel));
+            for (int row = y; row < std::min(y + block, image.height()); ++row) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+                for (int column = x; column < std::min(x + block, image.width()); ++column) {
+                    const QRgb pixel = line[column];
+                    line[column] = qRgba(nudge(qRed(pixel)), nudge(qGreen(pixel)),
+                                         nudge(qBlue(pixel)), qAlpha(pixel));
+                }
+            }
         }
     }
 }
@@ -71,7 +92,8 @@ void blurLine(QRgb* first, int count, int stride, int radius, std::vector<QRgb>&
 
 }  // namespace
 
-void blur(QImage& layer, int radius) {
+void blur(QImage& layer, int gameRadius) {
+    const int radius = gameRadius * static_cast<int>(layer.devicePixelRatio());
     std::vector<QRgb> copy;
     auto* pixels = reinterpret_cast<QRgb*>(layer.bits());
     const int width = layer.width();

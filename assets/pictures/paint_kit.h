@@ -22,9 +22,17 @@ private:
     std::mt19937 engine_;
 };
 
+// Every picture is drawn in the game's pixels, once at scale 1 and once at scale 2 for screens
+// that show two pixels for one. A canvas of `size` game pixels holds size × scale real ones; its
+// painters draw in game pixels all the same.
+void setPictureScale(int scale);
+QImage canvas(QSize size, QImage::Format format);
+
 QColor withAlpha(QColor colour, int alpha);
 QImage blankLayer(QSize size);
+// One draw per game pixel at every scale, so that what is drawn after it stays the same.
 void addGrain(QImage& image, Dice& dice, int amplitude);
+// `radius` in game pixels.
 void blur(QImage& layer, int radius);
 void paintGlow(QPainter& painter, const QImage& layer, int radius, int strength);
 

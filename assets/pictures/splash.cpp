@@ -184,7 +184,7 @@ void paintScene(QPainter& painter, Dice& dice) {
 
 PictureSet splashPictures() {
     Dice dice(3);
-    QImage image(kSize, QImage::Format_RGB32);
+    QImage image = canvas(kSize, QImage::Format_RGB32);
     {
         QPainter painter(&image);
         paintScene(painter, dice);

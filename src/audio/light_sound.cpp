@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mix_volume.h"
 #include "sound_engines.h"
 #include "sound_file.h"
 
@@ -109,6 +110,12 @@ void LightSound::playEffect(const std::filesystem::path& file) {
     if (free != voices_.end()) *free = Voice{samples, 0};
 }
 
+void LightSound::setVolumes(int musicPercent, int effectsPercent) {
+    DeviceLock lock(device_);
+    musicVolume_ = mixVolume(musicPercent);
+    effectsVolume_ = mixVolume(effectsPercent);
+}
+
 void SDLCALL LightSound::mixInto(void* self, Uint8* out, int length) {
     static_cast<LightSound*>(self)->mix(out, length);
 }
@@ -123,8 +130,7 @@ void LightSound::mixMusic(Uint8* out, int length) {
     if (!music_ || !musicPlaying_) return;
     if (scratch_.size() < static_cast<std::size_t>(length)) scratch_.resize(length);
     const int got = music_->read(scratch_.data(), length);
-    SDL_MixAudioFormat(out, scratch_.data(), spec_.format, static_cast<Uint32>(got),
-                       SDL_MIX_MAXVOLUME);
+    SDL_MixAudioFormat(out, scratch_.data(), spec_.format, static_cast<Uint32>(got), musicVolume_);
 }
 
 void LightSound::mixEffects(Uint8* out, int length) {
@@ -133,7 +139,7 @@ void LightSound::mixEffects(Uint8* out, int length) {
         const std::size_t left = voice.samples->size() - voice.position;
         const std::size_t now = std::min(left, static_cast<std::size_t>(length));
         SDL_MixAudioFormat(out, voice.samples->data() + voice.position, spec_.format,
-                           static_cast<Uint32>(now), SDL_MIX_MAXVOLUME);
+                           static_cast<Uint32>(now), effectsVolume_);
         voice.position += now;
         if (voice.position == voice.samples->size()) voice = Voice{};
     }

@@ -14,7 +14,7 @@
 namespace kremnedol {
 
 // Music and effects on SDL's core audio alone: WAV music streamed from its file and looped,
-// WAV effects read once, kept, and mixed over it at full volume, eight at a time at most.
+// WAV effects read once, kept, and mixed over it, eight at a time at most.
 class LightSound : public Sound {
 public:
     // Nothing when no audio device can be opened.
@@ -29,6 +29,7 @@ public:
     void stopMusic() override;
     // A ninth effect while eight still sound is dropped.
     void playEffect(const std::filesystem::path& file) override;
+    void setVolumes(int musicPercent, int effectsPercent) override;
 
 private:
     using Samples = std::vector<Uint8>;
@@ -51,6 +52,8 @@ private:
     // Read by the audio thread; changed only with the device locked.
     std::unique_ptr<WaveStream> music_;
     bool musicPlaying_ = false;
+    int musicVolume_ = SDL_MIX_MAXVOLUME;
+    int effectsVolume_ = SDL_MIX_MAXVOLUME;
     std::array<Voice, kVoices> voices_{};
     // Kept whole for the program's life; a voice points into one of them.
     std::map<std::filesystem::path, Samples> effects_;

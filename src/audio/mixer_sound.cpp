@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "mix_volume.h"
 #include "ports/sound.h"
 #include "sound_engines.h"
 #include "sound_file.h"
@@ -84,6 +85,12 @@ public:
 
     void playEffect(const std::filesystem::path& file) override {
         if (Mix_Chunk* chunk = effect(file)) Mix_PlayChannel(kAnyChannel, chunk, 0);
+    }
+
+    // The mixer keeps the music's volume across tunes; every channel takes the effects' volume.
+    void setVolumes(int musicPercent, int effectsPercent) override {
+        Mix_VolumeMusic(mixVolume(musicPercent));
+        Mix_Volume(kAnyChannel, mixVolume(effectsPercent));
     }
 
 private:

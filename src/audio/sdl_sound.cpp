@@ -51,10 +51,21 @@ void SdlSound::playEffect(const std::filesystem::path& file) {
     if (openEngine()) engine_->playEffect(file);
 }
 
+void SdlSound::setVolumes(int musicPercent, int effectsPercent) {
+    musicPercent_ = musicPercent;
+    effectsPercent_ = effectsPercent;
+    if (engine_) engine_->setVolumes(musicPercent_, effectsPercent_);
+}
+
+void SdlSound::startEngine(std::unique_ptr<Sound> engine) {
+    engine_ = std::move(engine);
+    if (engine_) engine_->setVolumes(musicPercent_, effectsPercent_);
+}
+
 bool SdlSound::openEngine() {
     if (engine_ || lightTried_ || mixerLoaded_) return engine_ != nullptr;
     lightTried_ = true;
-    engine_ = openSound(loadSoundEngine(moduleFolder_, kLightModule));
+    startEngine(openSound(loadSoundEngine(moduleFolder_, kLightModule)));
     if (engine_ && music_ && !music_->needsMixer) engine_->setMusic(music_->file);
     return engine_ != nullptr;
 }
@@ -67,7 +78,7 @@ bool SdlSound::openMixer() {
     const OpenSoundEngine open = loadSoundEngine(moduleFolder_, kMixerModule);
     if (!open) return false;
     engine_.reset();
-    engine_ = openSound(open);
+    startEngine(openSound(open));
     mixerLoaded_ = true;
     if (engine_ && music_) engine_->setMusic(music_->file);
     return engine_ != nullptr;

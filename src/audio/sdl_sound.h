@@ -28,6 +28,8 @@ public:
     void stopMusic() override;
     // Each effect is read once and kept; one that cannot be loaded is skipped.
     void playEffect(const std::filesystem::path& file) override;
+    // Kept for engines loaded later, too.
+    void setVolumes(int musicPercent, int effectsPercent) override;
 
 private:
     struct Music {
@@ -37,10 +39,13 @@ private:
 
     bool openEngine();
     bool openMixer();
+    void startEngine(std::unique_ptr<Sound> engine);
 
     std::filesystem::path moduleFolder_;
     std::optional<Music> music_;
     std::unique_ptr<Sound> engine_;  // empty until the first sound, or when it cannot be had
+    int musicPercent_ = 100;
+    int effectsPercent_ = 100;
     bool lightTried_ = false;
     bool mixerTried_ = false;
     bool mixerLoaded_ = false;

@@ -25,7 +25,7 @@ GameSession::GameSession(const SessionSetup& setup)
       food(game),
       fun(game),
       journal(game),
-      optionsWindow(options, game.paths, game.notices, game.navigator),
+      optionsWindow(options, game.paths, game.notices, game.navigator, game.sound),
       hallOfFame(game.paths, game.notices, game.navigator),
       pause(game, main.clock(), setup.decimalSeparator),
       jobs(game),
@@ -71,6 +71,9 @@ GameSession::GameSession(const SessionSetup& setup)
                                                   .text = saveLoad.lastsavCaption(),
                                                   .visible = saveLoad.lastsavVisible()};
                                           }});
+    applySoundLevels(game.sound, options.levels);
+    main.commands().setMuteHooks({.toggle = [this] { optionsWindow.toggleMute(); },
+                                  .muted = [this] { return optionsWindow.muted(); }});
     main.commands().setHousePageHook([this](HousePage page) { houses.turnTo(page); });
     saveLoad.keepJournal(game.journal);
     saveLoad.setLoadedListener(

@@ -35,8 +35,10 @@ QLabel* addLabel(QWidget& parent, const QString& text, const QRect& geometry, co
 QPushButton* addButton(QWidget& parent, const char* name, const QString& text,
                        const QRect& geometry) {
     auto* button = place(new QPushButton(text, &parent), geometry, name);
-    // Like the game's speed buttons they leave the keyboard with the window.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Like the game's speed buttons a click leaves the keyboard with the window; Tab still
+    // reaches them. Enter presses a window's default button, whichever has the focus.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(false);
     return button;
 }
 

@@ -142,7 +142,7 @@ Sync groupSync(QGroupBox& group) {
 
 Sync actionSync(QAction& action) {
     return [&action](const ControlView& view) {
-        action.setText(qt(view.text));
+        action.setText(withMnemonic(qt(view.text), action.property(kMnemonicProperty).toString()));
         action.setEnabled(view.enabled);
         action.setVisible(view.visible);
         action.setChecked(view.checked);
@@ -150,6 +150,14 @@ Sync actionSync(QAction& action) {
 }
 
 }  // namespace
+
+QString withMnemonic(const QString& text, const QString& letter) {
+    QString shown = text;
+    shown.replace(u'&', QStringLiteral("&&"));
+    const qsizetype at = letter.isEmpty() ? -1 : shown.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (at >= 0) shown.insert(at, u'&');
+    return shown;
+}
 
 Sync widgetSync(QObject& widget) {
     if (auto* gauge = qobject_cast<GaugeStrip*>(&widget)) return gaugeSync(*gauge);

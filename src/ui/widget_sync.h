@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 #include "model/window_model.h"
 
 namespace kremnedol {
+
+// The letter a menu entry is reached by, kept on its QAction under this name.
+inline constexpr const char* kMnemonicProperty = "mnemonic";
+
+// `text` as a menu shows it: its own ampersands doubled, and the first `letter` (in any case)
+// marked as the mnemonic when the text holds it.
+QString withMnemonic(const QString& text, const QString& letter);
 
 // How `widget` shows a control, chosen by the kind of widget; empty for kinds that show none.
 std::function<void(const ControlView&)> widgetSync(QObject& widget);

@@ -6,8 +6,16 @@
 namespace kremnedol {
 
 namespace {
+
 constexpr int kDefaultHeight = 18;
+
+// A part of a picture, given in points, in the pixels of the file it was read from.
+QRectF inPixels(const Picture& picture, const QRect& part) {
+    const qreal ratio = picture.pixmap().devicePixelRatio();
+    return {part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio};
 }
+
+}  // namespace
 
 GaugeStrip::GaugeStrip(QWidget* parent) : QWidget(parent) {}
 
@@ -37,9 +45,9 @@ void GaugeStrip::paintEvent(QPaintEvent*) {
     const int lit = litLength();
     const int h = height();
     painter.drawPixmap(QRect(0, 0, kLength, h), strip_.pixmap(),
-                       QRect(0, 0, kLength, strip_.height()));
+                       inPixels(strip_, QRect(0, 0, kLength, strip_.height())));
     painter.drawPixmap(QRect(lit, 0, kLength - lit, h), cover_.pixmap(),
-                       QRect(lit, 0, kLength - lit, cover_.height()));
+                       inPixels(cover_, QRect(lit, 0, kLength - lit, cover_.height())));
 }
 
 }  // namespace kremnedol

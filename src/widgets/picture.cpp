@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
@@ -15,10 +17,19 @@ QHash<QString, QPixmap>& decodedFiles() {
     return files;
 }
 
+// On a screen of more than one pixel a point, the twin drawn at twice the size ("main@2x.jpg")
+// where there is one: Qt's reader gives it two pixels a point, so it fills the same room sharply.
+QString fileForScreen(const QString& file) {
+    if (qApp->devicePixelRatio() <= 1) return file;
+    const qsizetype dot = file.lastIndexOf(u'.');
+    const QString twin = file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+    return dot > file.lastIndexOf(u'/') && QFileInfo::exists(twin) ? twin : file;
+}
+
 QPixmap decode(const QString& file) {
     auto known = decodedFiles().constFind(file);
     if (known != decodedFiles().constEnd()) return *known;
-    return decodedFiles().insert(file, QPixmap(file)).value();
+    return decodedFiles().insert(file, QPixmap(fileForScreen(file))).value();
 }
 
 class LazyIconEngine : public QIconEngine {
@@ -52,7 +63,7 @@ Picture Picture::fromFile(const QString& file) {
 }
 
 Picture::Picture(const QPixmap& drawn)
-    : pixmap_(drawn), decoded_(true), size_(drawn.size()), sized_(true) {}
+    : pixmap_(drawn), decoded_(true), size_(drawn.deviceIndependentSize().toSize()), sized_(true) {}
 
 const QPixmap& Picture::pixmap() const {
     if (!decoded_) {
@@ -63,7 +74,7 @@ const QPixmap& Picture::pixmap() const {
 }
 
 QSize Picture::size() const {
-    if (decoded_) return pixmap_.size();
+    if (decoded_) return pixmap_.deviceIndependentSize().toSize();
     if (!sized_) {
         const QSize header = QImageReader(file_).size();
         size_ = header.isValid() ? header : QSize(0, 0);

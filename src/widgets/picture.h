@@ -17,7 +17,7 @@ public:
     Picture(const QPixmap& drawn);
 
     const QPixmap& pixmap() const;
-    // Read from the file's header, without decoding it.
+    // In points, read from the file's header without decoding it.
     QSize size() const;
     int height() const { return size().height(); }
     bool isNull() const { return size().isEmpty(); }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -236,6 +237,50 @@ TEST_F(SdlSoundTest, WaveMusicLoopsEvenWhenCutShort) {
         EXPECT_TRUE(disk_.soundsAfter(later, kAudible)) << music;
     }
 }
+
+// What each engine makes of the volumes: the light one on its own, the mixer once MIDI has
+// loaded it. Volumes set before any engine is loaded hold for the engine loaded later.
+class SdlSoundVolumeTest : public SdlSoundTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The loudest sample of `what` played from now on, once it sounds.
+    int loudestOf(const std::function<void()>& what) {
+        const std::uintmax_t before = disk_.renderedBytes();
+        what();
+        const std::uintmax_t later = before + DiskAudio::kBytesPerSecond / 5;
+        return disk_.loudestBetween(later, DiskAudio::kBytesPerSecond);
+    }
+};
+
+TEST_P(SdlSoundVolumeTest, MusicAndEffectsPlayAtTheirOwnVolumes) {
+    // A few times real time, so that the long effect still sounds at the end.
+    setenv("SDL_DISKAUDIODELAY", "10", 1);
+    sound_.setVolumes(50, 0);
+    if (GetParam()) {
+        ASSERT_TRUE(sound_.setMusic(kSounds / "music.mid"));
+        sound_.playMusic();
+        ASSERT_TRUE(disk_.soundsAfter(0, kAudible));
+        sound_.stopMusic();
+    }
+    // Over before the volumes change: the volume is the engine's, for what plays already too.
+    const std::filesystem::path click =
+        file("click.wav", test::constantWave({.seconds = 0.5, .level = 0.5}));
+    EXPECT_LE(loudestOf([&] { sound_.playEffect(click); }), kSilent) << "effects at 0";
+
+    ASSERT_TRUE(sound_.setMusic(file("music.wav", test::constantWave({.level = 0.5}))));
+    EXPECT_NEAR(loudestOf([&] { sound_.playMusic(); }), kFullScale / 4, kFullScale / 40);
+    sound_.stopMusic();
+
+    sound_.setVolumes(0, 100);
+    const std::filesystem::path effect =
+        file("effect.wav", test::constantWave({.seconds = 5, .level = 0.5}));
+    EXPECT_NEAR(loudestOf([&] { sound_.playEffect(effect); }), kFullScale / 2, kFullScale / 40);
+    sound_.playMusic();
+    // The effect started before still sounds at full volume, so the music must add nothing.
+    EXPECT_NEAR(loudestOf([] {}), kFullScale / 2, kFullScale / 40) << "music at 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEngines, SdlSoundVolumeTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Mixer" : "LightEngine"; });
 
 struct Sum {
     const char* name;

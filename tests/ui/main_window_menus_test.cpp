@@ -6,12 +6,20 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <algorithm>
 
+#include "event_helpers.h"
 #include "main_window_fixture.h"
 
 namespace kremnedol {
 namespace {
+
+// A menu text as the player reads it, without the mark of its mnemonic.
+QString read(const QString& text) {
+    QString plain = text;
+    return plain.replace("&&", "\x01").remove(u'&').replace(u'\x01', u'&');
+}
 
 struct MainMenus : testing::MainWindowFixture {
     QAction* entry(const char* name) { return control<QAction>(name); }
@@ -30,7 +38,7 @@ struct MainMenus : testing::MainWindowFixture {
         QStringList entries;
         for (QAction* action : menu.actions()) {
             const auto* submenu = action->menu<QMenu*>();
-            entries << (submenu ? action->text() + "(" + describe(*submenu) + ")"
+            entries << (submenu ? read(action->text()) + "(" + describe(*submenu) + ")"
                                 : action->objectName());
         }
         return entries.join(' ');
@@ -39,7 +47,7 @@ struct MainMenus : testing::MainWindowFixture {
     static QStringList describe(const QMenuBar& menuRow) {
         QStringList row;
         for (QAction* title : menuRow.actions()) {
-            row << title->objectName() + " " + title->text() + ": " +
+            row << title->objectName() + " " + read(title->text()) + ": " +
                        describe(*title->menu<QMenu*>());
         }
         return row;
@@ -47,17 +55,83 @@ struct MainMenus : testing::MainWindowFixture {
 };
 
 TEST_F(MainMenus, TheMenuRowHoldsEveryEntryUnderItsTitle) {
-    EXPECT_EQ(describe(*bar()),
-              QStringList({" Игра: msave mload N28 mhome mjournal razd lastsav mexit",
-                           "manti Антивирус: mcheck Автопроверка(N8 N21 N31 N9)",
-                           " Музон: mplay mstop mchoose", "mprog Программинг: mwrite mdefence",
-                           " Пиратство: mlab mmarket mwholesale",
-                           "minternet Internet: mprovider mmission dzad"}));
+    EXPECT_EQ(
+        describe(*bar()),
+        QStringList({" Игра: msave mload N28 mhome mjournal razd lastsav mexit",
+                     "manti Антивирус: mcheck Автопроверка(N8 N21 N31 N9)",
+                     " Музон: mplay mstop mchoose mmutesep mmute",
+                     "mprog Программинг: mwrite mdefence", " Пиратство: mlab mmarket mwholesale",
+                     "minternet Internet: mprovider mmission dzad"}));
     const auto* help = qobject_cast<QMenuBar*>(bar()->cornerWidget());
     ASSERT_NE(help, nullptr) << "the help menu keeps to the right end";
     EXPECT_EQ(describe(*help), QStringList{" ?: N24 N26 N22"});
     EXPECT_TRUE(entry("razd")->isSeparator());
     EXPECT_EQ(entry("mjournal")->shortcut(), QKeySequence("Ctrl+J"));
+}
+
+// A key is one more way to an entry or a button: it runs the same command, and nothing where
+// the entry or the menu holding it is disabled.
+TEST_F(MainMenus, KeysRunTheCommandsOfTheirEntriesOnlyWhereTheEntriesWould) {
+    int saves = 0;
+    int loads = 0;
+    f.main->commands().setSaveLoadHooks({.save = [&] { ++saves; }, .load = [&] { ++loads; }});
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto press = [this](QKeyCombination key) {
+        QTest::keyClick(&window, key.key(), key.keyboardModifiers());
+    };
+    // No antivirus: its menu is disabled, and so is the key of its check.
+    press(Qt::CTRL | Qt::Key_A);
+    EXPECT_FALSE(windowOpened("TForm9"));
+    f.state.antivirusText = "AVP";
+    f.tickHours();
+    ASSERT_TRUE(entry("manti")->isEnabled());
+    press(Qt::CTRL | Qt::Key_A);
+    EXPECT_TRUE(windowOpened("TForm9"));
+    press(Qt::CTRL | Qt::Key_S);
+    press(Qt::CTRL | Qt::Key_O);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(loads, 1);
+    // A button's key presses it as a click does, a moment later.
+    press(Qt::CTRL | Qt::Key_P);
+    EXPECT_TRUE(testing::processEventsUntil([this] { return windowOpened("Tpauseform"); }));
+    press(QKeyCombination(Qt::Key_F1));
+    EXPECT_TRUE(windowOpened("TForm23"));
+    EXPECT_FALSE(f.main->clock().isRunning()) << "the information window stops the clock";
+    press(Qt::CTRL | Qt::Key_Q);
+    EXPECT_TRUE(f.sawNotice("Выйти?: Действительно хочешь выйти?"));
+    EXPECT_TRUE(f.main->isShowing()) << "the player said no";
+}
+
+// Controls that show only a picture, and the needs bars that show no figures, say what they
+// are under the pointer.
+TEST_F(MainMenus, PicturesAndBarsHaveTheirTips) {
+    for (const char* name : {"SpeedButton1", "Speedbutton2", "speedbutton3", "sbexit", "coolbut",
+                             "sbantiact", "sbprwr"}) {
+        EXPECT_FALSE(control<QWidget>(name)->toolTip().isEmpty()) << name;
+    }
+    EXPECT_EQ(control<QWidget>("speedbutton3")->toolTip(), "Пауза (Ctrl+P)");
+    EXPECT_FALSE(qobject_cast<QMenuBar*>(bar()->cornerWidget())->toolTip().isEmpty());
+    const auto tip = [this] { return control<QWidget>("eda")->toolTip(); };
+    EXPECT_EQ(tip(), QString("Сытость: %1 из 100").arg(int(f.state.satiety)));
+    f.state.satiety = 43;
+    f.tickHours();
+    ASSERT_LT(f.state.satiety, 50);
+    EXPECT_EQ(tip(), QString("Сытость: %1 из 100").arg(int(f.state.satiety)));
+}
+
+TEST_F(MainMenus, TheMuteEntryFlipsTheSoundOfTheOptions) {
+    bool muted = false;
+    f.main->commands().setMuteHooks(
+        {.toggle = [&] { muted = !muted; }, .muted = [&] { return muted; }});
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(muted);
+    EXPECT_TRUE(entry("mmute")->isChecked());
+    entry("mmute")->trigger();
+    EXPECT_FALSE(muted);
+    EXPECT_FALSE(entry("mmute")->isChecked());
 }
 
 TEST_F(MainMenus, EntriesRunTheirCommands) {
@@ -133,7 +207,7 @@ TEST_F(MainMenus, SavingAndTheLastSaveGoThroughTheHooks) {
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(entry("razd")->isVisible());
     EXPECT_TRUE(entry("lastsav")->isVisible());
-    EXPECT_EQ(entry("lastsav")->text(), "game.gcf");
+    EXPECT_EQ(read(entry("lastsav")->text()), "game.gcf");
     entry("lastsav")->trigger();
     EXPECT_EQ(lastLoads, 1);
 }
@@ -143,7 +217,7 @@ TEST_F(MainMenus, TheWholesaleEntryCarriesTheOffer) {
     f.state.experience = 100;
     f.tickHours();
     ASSERT_TRUE(entry("mwholesale")->isEnabled());
-    EXPECT_EQ(entry("mwholesale")->text(), "Продать диски оптом за $20");
+    EXPECT_EQ(read(entry("mwholesale")->text()), "Продать диски оптом за $20");
     const int money = f.state.money;
     f.notices.answers = {true};
     entry("mwholesale")->trigger();
@@ -174,23 +248,23 @@ TEST_F(MainMenus, OpeningTheInternetMenuEndsItsBlink) {
     ASSERT_TRUE(f.main->blinks().internetBlinking());
     QAction* title = entry("minternet");
     f.timers.advance(500);
-    EXPECT_EQ(title->text(), "Internet");
+    EXPECT_EQ(read(title->text()), "Internet");
     f.timers.advance(500);
-    EXPECT_EQ(title->text(), "") << "the caption blinks away on even counts";
+    EXPECT_EQ(read(title->text()), "") << "the caption blinks away on even counts";
 
     bar()->setActiveAction(title);
     QMenu* menu = title->menu<QMenu*>();
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(f.main->blinks().internetBlinking());
     EXPECT_TRUE(f.state.internetHintDone);
-    EXPECT_EQ(title->text(), "Internet");
+    EXPECT_EQ(read(title->text()), "Internet");
     menu->hide();
 }
 
 TEST_F(MainMenus, TheBuyButtonPopsItsMenuUpAboveThePointer) {
     const QStringList texts = {"Софт", "Еду", "Дом"};
     const char* const names[] = {"psoft", "peda", "phouse"};
-    for (int i = 0; i < texts.size(); ++i) EXPECT_EQ(entry(names[i])->text(), texts[i]);
+    for (int i = 0; i < texts.size(); ++i) EXPECT_EQ(read(entry(names[i])->text()), texts[i]);
     EXPECT_FALSE(buyMenu()->isVisible());
 
     QCursor::setPos(300, 300);

@@ -17,6 +17,12 @@ struct SaveLoadHooks {
     std::function<ControlView()> lastSaveEntry;
 };
 
+// The mute of all sound lives with the options; the main window's entry only flips it.
+struct MuteHooks {
+    std::function<void()> toggle;
+    std::function<bool()> muted;
+};
+
 // The page of the housing window that the main window asks for.
 enum class HousePage { Home, Buy };
 
@@ -28,6 +34,7 @@ public:
         : game_(game), s_(game.state), w_(window) {}
 
     void setSaveLoadHooks(SaveLoadHooks hooks) { saveLoad_ = std::move(hooks); }
+    void setMuteHooks(MuteHooks hooks) { mute_ = std::move(hooks); }
     // The housing window turns to the page asked for before it shows.
     void setHousePageHook(std::function<void(HousePage)> hook) { housePage_ = std::move(hook); }
     ControlView lastSaveEntry() const {
@@ -50,6 +57,8 @@ public:
     void playMusic();
     void stopMusic();
     void chooseMusic();
+    void toggleMute() { run(mute_.toggle); }
+    bool muted() const { return mute_.muted && mute_.muted(); }
     void writeProgram();
     void writeProtection();
     void openLaboratory();
@@ -94,6 +103,7 @@ private:
     GameState& s_;
     MainWindowParts w_;
     SaveLoadHooks saveLoad_;
+    MuteHooks mute_;
     std::function<void(HousePage)> housePage_;
     bool systemViewConfirmed_ = false;
     int windowTop_ = 120;

@@ -297,6 +297,10 @@ void MainWindowModel::bindActivityMenus() {
     bindMenuItem("mplay", "Играть", &MainWindowCommands::playMusic);
     bindMenuItem("mstop", "Стоп", &MainWindowCommands::stopMusic);
     bindMenuItem("mchoose", "Выбрать...", &MainWindowCommands::chooseMusic);
+    bind({.name = "mmute",
+          .view =
+              [this] { return ControlView{.text = "Вырубить звук", .checked = commands_.muted()}; },
+          .click = [this] { commands_.toggleMute(); }});
     bindMenuItem("mprog", "Программинг", nullptr, &MainWindowState::programmingEnabled);
     bindMenuItem("mwrite", "Прога", &MainWindowCommands::writeProgram);
     bindMenuItem("mdefence", "Защита", &MainWindowCommands::writeProtection);

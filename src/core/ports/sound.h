@@ -13,6 +13,8 @@ public:
     virtual void playMusic() = 0;
     virtual void stopMusic() = 0;
     virtual void playEffect(const std::filesystem::path& file) = 0;
+    // Loudness of the music and of the effects, 0 (silent) to 100 (as recorded), from now on.
+    virtual void setVolumes(int musicPercent, int effectsPercent) = 0;
 };
 
 // For runs without sound at all.
@@ -22,6 +24,7 @@ public:
     void playMusic() override {}
     void stopMusic() override {}
     void playEffect(const std::filesystem::path&) override {}
+    void setVolumes(int, int) override {}
 };
 
 }  // namespace kremnedol

@@ -43,6 +43,20 @@ void MainWindow::bindToModel() {
         widgets_.mood->setTitle(QString::fromStdString(mood.text));
     });
     binder_->alsoShow(model_.windowName(), [this](const ControlView&) { showForm(); });
+    showNeedsUnderThePointer();
+}
+
+// The bars show no figures, so the pointer resting on one tells its value.
+void MainWindow::showNeedsUnderThePointer() {
+    const std::pair<const char*, const char*> kBars[] = {
+        {"nastr", "Настроение"}, {"eda", "Сытость"}, {"ustal", "Бодрость"}, {"dom", "Обстановка"}};
+    for (const auto& [name, caption] : kBars) {
+        QWidget* bar = findChild<QWidget*>(name);
+        binder_->alsoShow(
+            name, [bar, caption = QString::fromUtf8(caption)](const ControlView& need) {
+                bar->setToolTip(QStringLiteral("%1: %2 из 100").arg(caption).arg(need.position));
+            });
+    }
 }
 
 // Two commands need the view beyond the binder: opening the Internet menu is a command of its

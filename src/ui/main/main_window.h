@@ -39,6 +39,7 @@ private:
     };
 
     void bindToModel();
+    void showNeedsUnderThePointer();
     void connectMenus();
     void popUpBuyMenu();
     void watchTheMouse();

@@ -1,6 +1,7 @@
 #include "main/main_window_panels.h"
 
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,9 +51,12 @@ struct Row {
     const char* name;
 };
 
+// The toolbar shows pictures only, so each says what it does, and its key, under the pointer.
 struct ToolbarButton {
     const char* name;
     const char* picture;
+    const char* toolTip;
+    const char* shortcut;  // none where the menu entry of the same command has the key
 };
 
 struct Gauge {
@@ -85,10 +89,12 @@ void addRows(QWidget& panel, std::initializer_list<Row> rows, int captionWidth) 
 }
 
 // A captionless button over a whole value: the name beneath reads as panel text.
-void addOverlayButton(QWidget& panel, const char* name, const QRect& geometry) {
+void addOverlayButton(QWidget& panel, const char* name, const QRect& geometry,
+                      const char* toolTip) {
     auto* button = new OverlayButton(&panel);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    button->setToolTip(QString::fromUtf8(toolTip));
 }
 
 // Plain texts let the mouse through to their panel, which reports it to the window: a panel
@@ -103,10 +109,11 @@ void passTheMouseThroughTexts(QWidget& window) {
 }
 
 void addToolbar(QWidget& window, const std::filesystem::path& pictures) {
-    static const ToolbarButton kButtons[] = {{"SpeedButton1", "tb_save"},
-                                             {"Speedbutton2", "tb_load"},
-                                             {"speedbutton3", "tb_pause"},
-                                             {"sbexit", "tb_exit"}};
+    static const ToolbarButton kButtons[] = {
+        {"SpeedButton1", "tb_save", "Сохранить игру (Ctrl+S)", nullptr},
+        {"Speedbutton2", "tb_load", "Загрузить игру (Ctrl+O)", nullptr},
+        {"speedbutton3", "tb_pause", "Пауза (Ctrl+P)", "Ctrl+P"},
+        {"sbexit", "tb_exit", "Выход из игры (Ctrl+Q)", nullptr}};
     addPanel(window, {kColumnA, kStripTop, kWideColumn, kStripHeight});
     int x = kColumnA + 18;
     for (const ToolbarButton& b : kButtons) {
@@ -117,6 +124,8 @@ void addToolbar(QWidget& window, const std::filesystem::path& pictures) {
                             loadPicture(pictures, (base + "_hover.png").c_str()),
                             loadPicture(pictures, (base + "_down.png").c_str()));
         button->setGeometry(x, kStripTop + 4, 40, 40);
+        button->setToolTip(QString::fromUtf8(b.toolTip));
+        if (b.shortcut) button->setShortcut(QKeySequence(b.shortcut));
         x += 68;
     }
 }
@@ -155,7 +164,8 @@ void addComputer(QWidget& window) {
              {"Винт             - ", "hdd"},
              {"Разное        - ", "multi"}},
             108);
-    addButton(*group, "coolbut", {}, {252, kFirstRow + 2, 16, 16});
+    addButton(*group, "coolbut", {}, {252, kFirstRow + 2, 16, 16})
+        ->setToolTip("Остудить проц: нагрев на ноль");
 }
 
 void addSoftware(QWidget& window) {
@@ -168,8 +178,8 @@ void addSoftware(QWidget& window) {
              {"Софт                 - ", "softl"},
              {"Программ-е     - ", "prog"}},
             kCaptionWidth);
-    addOverlayButton(*group, "sbantiact", valueRect(1, kCaptionWidth));
-    addOverlayButton(*group, "sbprwr", valueRect(3, kCaptionWidth));
+    addOverlayButton(*group, "sbantiact", valueRect(1, kCaptionWidth), "Проверить комп на вирусы");
+    addOverlayButton(*group, "sbprwr", valueRect(3, kCaptionWidth), "Написать прогу");
 }
 
 void addJob(QWidget& window) {

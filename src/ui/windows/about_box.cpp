@@ -1,6 +1,7 @@
 #include "about_box.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "form_parts.h"
 #include "game_look.h"
@@ -44,7 +45,7 @@ void AboutBox::buildControls() {
     credits->setFixedWidth(kCreditsArea.width());
     credits->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    addButton(*this, "SpeedButton1", {}, {160, 288, 100, 30});
+    addButton(*this, "SpeedButton1", {}, {160, 288, 100, 30})->setDefault(true);
     bindModel().showWith("Memo1", scrollCredits(*credits));
 }
 

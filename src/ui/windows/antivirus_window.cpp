@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <string>
 
 #include "form_parts.h"
@@ -32,7 +33,7 @@ void AntivirusWindow::buildControls() {
     lookLikeValue(*addLabel(*this, {}, {236, 128, 256, 24}, "lb3"));
     lookLikeValue(*addLabel(*this, {}, {236, 160, 256, 24}, "lb4"));
     addButton(*this, "SpeedButton2", {}, {20, 262, 230, 36});
-    addButton(*this, "SpeedButton1", {}, {270, 262, 230, 36});
+    addButton(*this, "SpeedButton1", {}, {270, 262, 230, 36})->setDefault(true);
     frameTimer_.setInterval(kFrameMs);
     connect(&frameTimer_, &QTimer::timeout, this, [this] { nextFrame(); });
     bindModel().showWith("Animate1", [this](const ControlView& view) { animate(view.checked); });

@@ -48,7 +48,8 @@ void BbsOptionsWindow::buildControls() {
     addButton(*this, "sbmake", {}, {50, 56, 168, 36});
     QGroupBox* group = addGroup(*this, {}, {BbsOptionsModel::kNameOut, kNameTop, 176, 56});
     group->setObjectName("bbsname");
-    addButton(*group, "bbok", {}, {128, 20, 40, 28});
+    // Enter in the name box confirms the name.
+    addButton(*group, "bbok", {}, {128, 20, 40, 28})->setDefault(true);
 
     QLineEdit* name = addNameBox(*group, model_);
     ModelBinder& binder = bindModel();

@@ -70,6 +70,8 @@ void BbsWindow::buildControls() {
     setStyleSheet(kTerminalLook);
     const char* buttons[] = {"sbfiles", "sbmes", "sbzabr", "sbzal", "sbdisc"};
     for (int i = 0; i < 5; ++i) addButton(*this, buttons[i], {}, {8 + 102 * i, 8, 98, 26});
+    // Enter opens the file area, the first step once connected.
+    findChild<QPushButton*>("sbfiles")->setDefault(true);
 
     auto* console = new QPlainTextEdit(this);
     console->setObjectName("Memo1");

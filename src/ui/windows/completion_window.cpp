@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include "form_parts.h"
@@ -46,7 +47,7 @@ void CompletionWindow::buildControls() {
     story->setFont(QFont("DejaVu Sans", 10));
 
     addButton(*panel, "SpeedButton1", {}, {50, 212, 240, 32});
-    addButton(*panel, "SpeedButton2", {}, {50, 256, 240, 32});
+    addButton(*panel, "SpeedButton2", {}, {50, 256, 240, 32})->setDefault(true);
     bindModel().showWith("Memo1", memoLines(*story));
 }
 

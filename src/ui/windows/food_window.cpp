@@ -1,6 +1,7 @@
 #include "food_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "form_parts.h"
 #include "game_look.h"
@@ -15,7 +16,7 @@ void FoodWindow::buildControls() {
     lookLikeHeading(*addLabel(*this, {}, {26, 18, 260, 30}, "Label1"), 14);
     const char* meals[] = {"bstol", "bzab", "bkafe", "brest"};
     for (int i = 0; i < 4; ++i) addButton(*this, meals[i], {}, {26, 60 + 42 * i, 262, 32});
-    addButton(*this, "bexit", {}, {26, 246, 140, 32});
+    addButton(*this, "bexit", {}, {26, 246, 140, 32})->setDefault(true);
     bindModel();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "form_parts.h"
 #include "game_look.h"
@@ -21,7 +22,7 @@ void FunWindow::buildControls() {
     bar->setGeometry(26, 222, 408, 18);
     bar->setRange(0, FunModel::kActivityTicks);
     bar->setTextVisible(false);
-    addButton(*this, "sbexit", {}, {26, 262, 140, 32});
+    addButton(*this, "sbexit", {}, {26, 262, 140, 32})->setDefault(true);
     bindModel();
 }
 

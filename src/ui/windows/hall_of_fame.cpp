@@ -1,6 +1,7 @@
 #include "hall_of_fame.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ void HallOfFame::buildControls() {
         entry->setFont(narrow);
         entries.push_back(entry);
     }
-    addButton(*this, "SpeedButton1", {}, {170, 404, 100, 32});
+    addButton(*this, "SpeedButton1", {}, {170, 404, 100, 32})->setDefault(true);
     ModelBinder& binder = bindModel();
     for (QLabel* entry : entries) {
         binder.alsoShow(entry->objectName().toStdString(), [entry](const ControlView& line) {

@@ -52,7 +52,7 @@ void HardwareShopWindow::buildControls() {
     for (const HardwareCategory& category : hardwareCategories()) addGroupOfParts(*this, category);
     addSunkenText(*this, "stmon", {14, 556, 250, 30}, Qt::AlignLeft);
     lookLikeValue(*findChild<QLabel*>("stmon"), 11);
-    addButton(*this, "sbexit", {}, {668, 554, 120, 34});
+    addButton(*this, "sbexit", {}, {668, 554, 120, 34})->setDefault(true);
     bindModel();
 }
 

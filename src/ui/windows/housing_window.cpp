@@ -70,7 +70,7 @@ void HousingWindow::buildControls() {
     buildBuyPage(*buy);
     pages_->addTab(home, "Твой дом");
     pages_->addTab(buy, "Купить");
-    addButton(*this, "bclose", {}, {470, 426, 118, 32});
+    addButton(*this, "bclose", {}, {470, 426, 118, 32})->setDefault(true);
 
     ModelBinder& binder = bindModel();
     binder.showWith("pc1", [this](const ControlView& view) {

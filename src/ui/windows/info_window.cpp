@@ -36,6 +36,7 @@ void InfoWindow::buildControls() {
     showAsTyped(*memo);
     QPushButton* understood = addButton(*this, "SpeedButton1", {}, {});
     understood->setFixedSize(120, 30);
+    understood->setDefault(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,6 +1,7 @@
 #include "installation_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "form_parts.h"
 #include "game_look.h"
@@ -21,7 +22,7 @@ void InstallationWindow::buildControls() {
     gauge->setMaximum(InstallationModel::kTicks);
     gauge->setGeometry(16, 186, 288, 22);
     addButton(*this, "binst", {}, {206, 42, 98, 32});
-    addButton(*this, "bexit", {}, {206, 224, 98, 32});
+    addButton(*this, "bexit", {}, {206, 224, 98, 32})->setDefault(true);
     bindModel();
 }
 

@@ -1,6 +1,7 @@
 #include "internet_choice_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "form_parts.h"
 #include "game_look.h"
@@ -18,6 +19,7 @@ void InternetChoiceWindow::buildControls() {
     lookLikeHeading(*heading, 14);
     const char* buttons[] = {"SpeedButton1", "SpeedButton2", "sbd", "SpeedButton3"};
     for (int i = 0; i < 4; ++i) addButton(*this, buttons[i], {}, {34, 50 + 35 * i, 190, 28});
+    findChild<QPushButton*>("SpeedButton3")->setDefault(true);
     bindModel().alsoShow(windowName(), [heading](const ControlView& window) {
         heading->setText(QString::fromStdString(window.text));
     });

@@ -40,7 +40,7 @@ void JobsWindow::buildControls() {
         lookLikeValue(*addSunkenText(*this, ("lbpay" + number).c_str(), {380, y + 2, 156, 24}));
     }
     addButton(*this, "bget", {}, {24, 372, 156, 34});
-    addButton(*this, "bexit", {}, {380, 372, 156, 34});
+    addButton(*this, "bexit", {}, {380, 372, 156, 34})->setDefault(true);
     hintTimer_.setSingleShot(true);
     connect(&hintTimer_, &QTimer::timeout, this, &JobsWindow::showHint);
     bindModel();

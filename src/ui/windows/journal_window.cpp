@@ -30,6 +30,7 @@ void JournalWindow::buildControls() {
     events->setSelectionMode(QAbstractItemView::NoSelection);
     QPushButton* close = addButton(*this, "bclose", {}, {});
     close->setFixedSize(120, 30);
+    close->setDefault(true);
 
     auto* left = new QVBoxLayout;
     left->addWidget(note);

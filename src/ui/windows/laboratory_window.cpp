@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "form_parts.h"
 #include "game_look.h"
@@ -44,7 +45,7 @@ void LaboratoryWindow::buildControls() {
 
     addButton(*this, "sbstart", {}, {22, 234, 130, 34});
     addButton(*this, "sbstop", {}, {170, 234, 130, 34});
-    addButton(*this, "SpeedButton1", {}, {318, 234, 130, 34});
+    addButton(*this, "SpeedButton1", {}, {318, 234, 130, 34})->setDefault(true);
     bindModel().showWith(
         "Animate1", [animation](const ControlView& view) { animation->setFrame(view.position); });
 }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <array>
 
@@ -87,7 +88,7 @@ void MarketWindow::buildControls() {
     addPanel(*this, {14, 350, 572, 54});
     lookLikeValue(*addLabel(*this, {}, {28, 364, 150, 24}, "lb4"), 11);
     addLabel(*this, "Цена, $", {182, 364, 56, 24});
-    addButton(*this, "Button1", {}, {310, 360, 120, 32});
+    addButton(*this, "Button1", {}, {310, 360, 120, 32})->setDefault(true);
     addButton(*this, "SpeedButton1", {}, {454, 360, 120, 32});
 
     QLineEdit* price = addPriceBox(*this, model_);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "form_parts.h"
@@ -45,7 +46,7 @@ void MissionsWindow::buildControls() {
     addSunkenText(*this, "st", {20, 322, 270, 26}, Qt::AlignLeft);
     lookLikeValue(*addLabel(*this, {}, {306, 322, 274, 26}, "Label1"), 9);
     addButton(*this, "sbadd", {}, {20, 368, 200, 34});
-    addButton(*this, "sbgo", {}, {380, 368, 200, 34});
+    addButton(*this, "sbgo", {}, {380, 368, 200, 34})->setDefault(true);
     ModelBinder& binder = bindModel();
     binder.showWith("Memo1", [this](const ControlView& view) {
         QStringList lines;

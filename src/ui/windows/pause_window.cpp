@@ -2,6 +2,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QPushButton>
 
 #include "form_parts.h"
 #include "window_parts.h"
@@ -23,7 +24,7 @@ void PauseWindow::buildControls() {
     glow->setColor(QColor(255, 214, 200, 230));
     title->setGraphicsEffect(glow);
     addSunkenText(*this, "st", {40, 124, 280, 26});
-    addButton(*this, "SpeedButton1", {}, {130, 168, 100, 30});
+    addButton(*this, "SpeedButton1", {}, {130, 168, 100, 30})->setDefault(true);
     bindModel();
 }
 

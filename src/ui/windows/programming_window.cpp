@@ -20,7 +20,8 @@ void ProgrammingWindow::buildControls() {
     lookLikeValue(*dots, 14);
     lookLikeValue(*addLabel(*this, {}, {24, 104, 332, 26}, "lbres"), 12);
     QPushButton* close = addButton(*this, "sbexit", {}, {342, 10, 28, 26});
-    close->setToolTip("Close");
+    close->setToolTip("Close — закрыть окно (Esc)");
+    close->setDefault(true);
     bindModel();
 }
 

@@ -30,7 +30,8 @@ void ProvidersWindow::buildControls() {
     addButton(*this, "sbcon", {}, {200, 222, 150, 30});
     addButton(*this, "sbotkl", {}, {200, 258, 150, 30});
     QPushButton* close = addButton(*this, "SpeedButton1", {}, {386, 10, 24, 24});
-    close->setToolTip(QStringLiteral("Close"));
+    close->setToolTip(QStringLiteral("Close — закрыть окно (Esc)"));
+    close->setDefault(true);
     ModelBinder& binder = bindModel();
     // The ticks are pictures: only their visibility follows the model.
     for (const ProviderEntry& entry : kProviders) {

@@ -1,6 +1,7 @@
 #include "rank_notice.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "form_parts.h"
 #include "game_look.h"
@@ -32,7 +33,7 @@ void RankNotice::buildControls() {
     message->setFont(QFont("DejaVu Sans", 13, QFont::Bold));
     addCheer(*this, "Label2", {86, 30, 150, 30}, look::kHeading);
     addCheer(*this, "Label3", {252, 128, 120, 30}, look::kValue);
-    addButton(*this, "SpeedButton1", {}, {150, 172, 100, 30});
+    addButton(*this, "SpeedButton1", {}, {150, 172, 100, 30})->setDefault(true);
     bindModel();
 }
 

@@ -1,6 +1,7 @@
 #include "software_shop_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "form_parts.h"
 #include "game_look.h"
@@ -48,7 +49,7 @@ void SoftwareShopWindow::buildControls() {
     QLabel* money = addSunkenText(*this, "lbmon", {332, 204, 200, 26}, Qt::AlignLeft);
     lookLikeValue(*money);
     addButton(*this, "sbbuy", {}, {380, 284, 130, 34});
-    addButton(*this, "sbexit", {}, {520, 284, 124, 34});
+    addButton(*this, "sbexit", {}, {520, 284, 124, 34})->setDefault(true);
     bindModel();
 }
 

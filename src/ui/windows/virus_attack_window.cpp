@@ -24,6 +24,7 @@ void VirusAttackWindow::buildControls() {
     count->setStyleSheet("color: #ff5a4a;");
     QPushButton* kill = addButton(*this, "sbkill", {}, {130, 76, 200, 44});
     kill->setFont(QFont("DejaVu Sans", 13, QFont::Bold));
+    kill->setDefault(true);
     QLabel* result = addSunkenText(*this, "stres", {20, 140, 420, 66});
     result->setWordWrap(true);
     bindModel();

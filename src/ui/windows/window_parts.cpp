@@ -90,7 +90,7 @@ QCheckBox* addCheckBox(QWidget& parent, const char* name, const QRect& geometry)
     auto* box = new QCheckBox(&parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
-    box->setFocusPolicy(Qt::NoFocus);
+    box->setFocusPolicy(Qt::TabFocus);
     box->setStyleSheet(kCheckBox);
     return box;
 }

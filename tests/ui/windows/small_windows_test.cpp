@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSlider>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -36,11 +38,25 @@ TEST_F(SessionWindows, OptionsOkWritesTheTickedChoices) {
     click("Toptform", "SpeedButton2");
     EXPECT_FALSE(view("Toptform").isVisible());
     EXPECT_EQ(optionsFile(folder),
-              (std::vector<std::string>{"Autoload = yes", "Music=no", "Intro = no"}));
+              (std::vector<std::string>{"Autoload = yes", "Music=no", "Intro = no",
+                                        "MusicVolume = 100", "SoundVolume = 100", "Mute = no"}));
 
     view("Toptform").show();
     EXPECT_TRUE(autoload->isChecked()) << "the boxes show the stored options again";
     EXPECT_FALSE(music->isChecked());
+}
+
+// The slider is the player's way to the volume; Enter confirms as "OK" does.
+TEST_F(SessionWindows, OptionsVolumeSliderAndEnterKeepTheNewVolume) {
+    view("Toptform").show();
+    auto* music = control<QSlider>("Toptform", "tbmusic");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->value(), 100);
+    music->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(control<QLabel>("Toptform", "lbmusic")->text(), "Громкость музона: 90%");
+    QTest::keyClick(&view("Toptform"), Qt::Key_Return);
+    EXPECT_FALSE(view("Toptform").isVisible());
+    EXPECT_EQ(optionsFile(folder).at(3), "MusicVolume = 90");
 }
 
 TEST_F(SessionWindows, OptionsNotNowLeavesTheFileAndTheOptionsAlone) {

@@ -6,7 +6,9 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,13 +56,18 @@ struct Fit {
     int room;
 };
 
+// A caption may stand in lines one under another; its widest line must fit.
 Fit buttonFit(QAbstractButton& button, const QString& text) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = text;
     const QRect contents =
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    return {button.fontMetrics().horizontalAdvance(text), contents.width()};
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        widest = std::max(widest, button.fontMetrics().horizontalAdvance(line));
+    }
+    return {widest, contents.width()};
 }
 
 Fit fitOf(QWidget& control, const QString& text) {
@@ -214,6 +221,44 @@ TEST_F(GameLookWindows, EveryCatalogueTextFitsItsControl) {
             const Fit fit = fitOf(*control, QString::fromStdString(text));
             EXPECT_LE(fit.needed, fit.room)
                 << shown.window << "." << shown.control << " cuts \"" << text << "\"";
+        }
+    }
+}
+
+// What a control shows as it stands, or nothing for controls without text of their own.
+std::optional<Fit> shownFit(QWidget& control) {
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        if (label->text().isEmpty() || label->wordWrap()) return std::nullopt;
+        return Fit{label->sizeHint().width(), label->width()};
+    }
+    auto* button = qobject_cast<QAbstractButton*>(&control);
+    if (!button || button->text().isEmpty()) return std::nullopt;
+    Fit fit = buttonFit(*button, button->text());
+    if (!button->icon().isNull()) fit.needed += button->iconSize().width() + 4;
+    return fit;
+}
+
+// Whatever each window shows on opening, at whatever scale the screen has (the test runs at 1
+// and at 2): no text of a label or a button is cut off.
+TEST_F(GameLookWindows, EveryTextShownOnOpeningFitsItsControl) {
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    if (!scale.isEmpty()) {
+        ASSERT_EQ(qApp->devicePixelRatio(), scale.toDouble());
+    }
+    for (const WindowModel* model : session.windows()) {
+        const std::string& name = model->windowName();
+        if (!windows.view(name)) continue;  // shown only as a notice
+        QWidget& shown = window(name.c_str());
+        for (QWidget* control : shown.findChildren<QWidget*>()) {
+            const std::optional<Fit> fit = shownFit(*control);
+            if (!fit) continue;
+            EXPECT_LE(fit->needed, fit->room)
+                << name << "." << control->objectName().toStdString() << " cuts \""
+                << (qobject_cast<QLabel*>(control)
+                        ? qobject_cast<QLabel*>(control)->text()
+                        : qobject_cast<QAbstractButton*>(control)->text())
+                       .toStdString()
+                << "\"";
         }
     }
 }

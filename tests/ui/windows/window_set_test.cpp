@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
 
 #include "event_helpers.h"
 #include "game_dialog.h"
@@ -25,6 +27,24 @@ void writePicture(const testing::TempDir& folder, const char* name) {
     QPixmap picture(64, 48);
     picture.fill(Qt::darkBlue);
     ASSERT_TRUE(picture.save(pictureFile(folder, name))) << name;
+}
+
+// Enter presses one button in every window that has buttons, whichever control has the focus,
+// and Tab reaches every button.
+TEST_F(SessionWindows, EveryWindowWithButtonsHasOneDefaultButtonAndTabReachesThem) {
+    for (const WindowModel* model : session.windows()) {
+        const std::string& name = model->windowName();
+        if (name == "TForm1" || !windows.view(name)) continue;
+        const QList<QPushButton*> buttons = view(name.c_str()).findChildren<QPushButton*>();
+        if (buttons.isEmpty()) continue;
+        const auto defaults = std::count_if(buttons.begin(), buttons.end(),
+                                            [](const QPushButton* b) { return b->isDefault(); });
+        EXPECT_EQ(defaults, 1) << name;
+        for (const QPushButton* button : buttons) {
+            EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus)
+                << name << "." << button->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(SessionWindows, EveryWindowHasAViewWithEveryControlOfItsModel) {
