@@ -10,7 +10,8 @@ const FoodModel::Meal FoodModel::kMeals[4] = {
     {"brest", "Посетить ресторан - $50", 50, 40, "Ты покушал в ресторане и хорошо накушался ;)"},
 };
 
-FoodModel::FoodModel(Game& game) : WindowModel("Tedaform"), game_(game) {
+FoodModel::FoodModel(Game& game)
+    : WindowModel("Tedaform"), game_(game), random_(game.random.streamFor(windowName())) {
     bindText("Label1", [] { return "Что, будем кушать?"; });
     for (const Meal& meal : kMeals)
         bindButton(meal.button, meal.caption, [this, &meal] { eat(meal); });
@@ -25,7 +26,7 @@ void FoodModel::eat(const Meal& meal) {
     }
     s.money -= meal.price;
     game_.notices.message(meal.message);
-    s.satiety += game_.random.Random(10) + meal.satiety;
+    s.satiety += random_.Random(10) + meal.satiety;
 }
 
 }  // namespace kremnedol

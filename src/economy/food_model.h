@@ -25,6 +25,7 @@ private:
     static const Meal kMeals[4];
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
 };
 
 }  // namespace kremnedol

@@ -17,6 +17,7 @@ const FunModel::Outing FunModel::kOutings[4] = {
 FunModel::FunModel(Game& game)
     : WindowModel("Tfunform"),
       game_(game),
+      random_(game.random.streamFor(windowName())),
       outingTimer_(game.timers, "Timer1", kTickMs, [this] { tick(); }) {
     for (const Outing& outing : kOutings) {
         bind({.name = outing.button,
@@ -71,7 +72,7 @@ void FunModel::finish() {
                      [this](const Outing& o) { return activityText_ == o.activity; });
     if (outing != std::end(kOutings)) {
         game_.notices.message(outing->finalMessage);
-        game_.state.energy += game_.random.Random(10) + outing->energy;
+        game_.state.energy += random_.Random(10) + outing->energy;
     }
     activityText_.clear();
 }

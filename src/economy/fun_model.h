@@ -43,6 +43,7 @@ private:
     static const Outing kOutings[4];
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     Timer outingTimer_;
     int funTicks_ = 0;
     std::string activityText_;

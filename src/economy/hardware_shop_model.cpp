@@ -8,13 +8,16 @@ const std::string kWriterBought =
 }
 
 HardwareShopModel::HardwareShopModel(Game& game)
-    : WindowModel("TForm5"), game_(game), s_(game.state) {
+    : WindowModel("TForm5"),
+      game_(game),
+      random_(game.random.streamFor(windowName())),
+      s_(game.state) {
     for (const HardwareCategory& category : hardwareCategories())
         bindText(category.box, [&category] { return category.title; });
     for (const HardwarePart& part : hardwareCatalogue()) bindPart(part);
     bindText("stmon", [this] { return moneyLine_; });
     bindButton("sbexit", "Выход", [this] { game_.navigator.close(windowName()); });
-    game_.hardwareStock.rollAtOpening(game_.random, s_);
+    game_.hardwareStock.rollAtOpening(random_, s_);
 }
 
 void HardwareShopModel::bindPart(const HardwarePart& part) {

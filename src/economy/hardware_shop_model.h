@@ -28,6 +28,7 @@ private:
     void bindPart(const HardwarePart& part);
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     GameState& s_;
     std::string moneyLine_;
     int shopPrice_ = 0;

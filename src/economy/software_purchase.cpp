@@ -132,7 +132,7 @@ bool SoftwarePurchase::refusedForProtection(const SoftwareOffer& offer) {
 void SoftwarePurchase::countPack(int size) {
     for (const PackBonus& bonus : kPackBonuses) {
         if (bonus.size != size) continue;
-        s_.experience += game_.random.Random(bonus.range) + 2;
+        s_.experience += random_.Random(bonus.range) + 2;
         s_.*bonus.count += 1;
     }
 }

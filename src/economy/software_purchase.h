@@ -23,7 +23,9 @@ struct SoftwareOffer {
 // the titles the installation window offers and takes its disk space when it is installed.
 class SoftwarePurchase {
 public:
-    explicit SoftwarePurchase(Game& game) : game_(game), s_(game.state) {}
+    // `random` is the shop window's chance.
+    SoftwarePurchase(Game& game, RandomSource& random)
+        : game_(game), random_(random), s_(game.state) {}
 
     // True when the title was bought.
     bool buy(SoftwareOffer offer);
@@ -40,6 +42,7 @@ private:
     void say(const std::string& text) { game_.notices.message(text); }
 
     Game& game_;
+    RandomSource& random_;
     GameState& s_;
 };
 

@@ -14,7 +14,7 @@ SoftwareShopModel::SoftwareShopModel(Game& game)
     : WindowModel("TForm3"),
       game_(game),
       s_(game.state),
-      purchase_(game),
+      purchase_(game, game.random.streamFor(windowName())),
       expandTimer_(game.timers, "Timer1", 100, [this] { expand(); }) {
     for (const SoftwareList& list : softwareLists()) {
         listed_[index(list.group)] = initiallyListed(list);

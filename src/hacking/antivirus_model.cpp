@@ -7,6 +7,7 @@ namespace kremnedol {
 AntivirusModel::AntivirusModel(Game& game, std::function<void()> showAntivirusButton)
     : WindowModel("TForm9"),
       game_(game),
+      random_(game.random.streamFor(windowName())),
       showAntivirusButton_(std::move(showAntivirusButton)),
       scanTimer_(game.timers, "Timer1", kScanMs, [this] { scanTick(); }) {
     bind({.name = "SpeedButton2",
@@ -51,7 +52,7 @@ void AntivirusModel::scanTick() {
         animating_ = false;
         status_ = "Finished";
         scanTimer_.stop();
-        report_ = finishScan(game_.state, game_.random);
+        report_ = finishScan(game_.state, random_);
     }
     changed();
 }

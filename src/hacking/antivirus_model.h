@@ -34,6 +34,7 @@ private:
     void scanTick();
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     std::function<void()> showAntivirusButton_;
     std::string caption_ = "Антивирус";
     bool startEnabled_ = true;

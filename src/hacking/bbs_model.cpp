@@ -23,6 +23,7 @@ constexpr int kBbsAntivirusSize = 15;
 BbsModel::BbsModel(Game& game)
     : WindowModel("TForm7"),
       game_(game),
+      random_(game.random.streamFor(windowName())),
       s_(game.state),
       dialTimer_(game.timers, "Timer1", kDialMs, [this] { dialTick(); }),
       growTimer_(game.timers, "Timer2", kResizeMs, [this] { growTick(); }),
@@ -151,12 +152,12 @@ void BbsModel::dialTick() {
 
 void BbsModel::testModem() {
     for (;;) {
-        if (game_.random.Random(s_.osLevel + s_.modemLevel + 1) != 0) {
+        if (random_.Random(s_.osLevel + s_.modemLevel + 1) != 0) {
             console_.back() += " OK";
             add("Dialing...");
             return;
         }
-        if (s_.modemLevel >= kSafeModemLevel || game_.random.Random(2) != 1) break;
+        if (s_.modemLevel >= kSafeModemLevel || random_.Random(2) != 1) break;
     }
     console_.back() += " Failed";
     dialTimer_.stop();
@@ -170,7 +171,7 @@ void BbsModel::testModem() {
 
 void BbsModel::testLine() {
     // Busy 1 in 7: the draw 0.
-    const bool lineFree = game_.random.Random(7) != 0;
+    const bool lineFree = random_.Random(7) != 0;
     if (lineFree && s_.bbsDate != s_.currentDate) {
         add("Connect " + std::to_string(s_.modemSpeed) + "/V.34/LAP-M/V.42bis");
         return;
@@ -212,12 +213,12 @@ void BbsModel::openFiles() {
 void BbsModel::openMessages() {
     uploadEnabled_ = downloadEnabled_ = false;
     showScreen({"Messages area", " "});
-    for (const std::string& line : bbsJoke(game_.random.Random(kBbsJokes) + 1)) add(line);
+    for (const std::string& line : bbsJoke(random_.Random(kBbsJokes) + 1)) add(line);
     changed();
 }
 
 void BbsModel::startTransfer(Transfer transfer) {
-    game_.random.reseed();
+    random_.reseed();
     transfer_ = transfer;
     const bool down = transfer == Transfer::Download;
     (down ? downloadDone_ : uploadDone_) = true;
@@ -249,16 +250,16 @@ void BbsModel::transferTick() {
     ++transferTicks_;
     // A short save reads its processor level as 0; it counts as the slowest processor.
     const int cpu = std::max(s_.cpuLevel, 1);
-    const int bps = s_.modemSpeed - game_.random.Random(Round(s_.modemSpeed / double(cpu))) - 1;
+    const int bps = s_.modemSpeed - random_.Random(Round(s_.modemSpeed / double(cpu))) - 1;
     bpsTotal_ += bps;
     const bool down = transfer_ == Transfer::Download;
     console_.back() = (down ? "Downloading files at: " : "Uploading files at: ") +
                       std::to_string(bps) + " bps...";
-    progress_ = std::min(progress_ + game_.random.Random(5) + 1, 100);
+    progress_ = std::min(progress_ + random_.Random(5) + 1, 100);
     if (progress_ >= 100) {
         transferTimer_.stop();
         const double kilobytesPerTick = double(bpsTotal_) / transferTicks_ / 1024;
-        const int amount = game_.random.Random(Round(kilobytesPerTick)) + 1;
+        const int amount = random_.Random(Round(kilobytesPerTick)) + 1;
         down ? endDownload(amount) : endUpload(amount);
     }
     changed();
@@ -277,7 +278,7 @@ void BbsModel::endDownload(int amount) {
 
 void BbsModel::findMaskingProgram() {
     // 1 in 4: the draw 2.
-    if (s_.experience < kMaskingExperience || game_.random.Random(4) != 2) return;
+    if (s_.experience < kMaskingExperience || random_.Random(4) != 2) return;
     if (s_.maskingProgram != 0) return;
     game_.notices.message(
         "Среди добытого софта ты нашёл хакерскую прогу для маскировки хакерских атак!");
@@ -285,8 +286,8 @@ void BbsModel::findMaskingProgram() {
 }
 
 void BbsModel::offerAntivirus() {
-    if (game_.random.Random(2) != 1) return;
-    const int level = game_.random.Random(3) + 1;
+    if (random_.Random(2) != 1) return;
+    const int level = random_.Random(3) + 1;
     if (s_.antivirusLevel >= level) return;
     if (!game_.notices.ask("Крутой антивирус!", "Скопировать себе новый антивирус?")) return;
     s_.antivirusText = "ББСовский";
@@ -299,23 +300,23 @@ void BbsModel::endUpload(int amount) {
     amount = std::min(amount, s_.diskUsed);
     add("You have sent " + std::to_string(amount) + "0 Kb of cool soft!!!");
     s_.bbsScore += amount;
-    bbsPoints_ = game_.random.Random(Round(3 * amount / 4.0)) + 1;
+    bbsPoints_ = random_.Random(Round(3 * amount / 4.0)) + 1;
     add(bbsStatusLine(s_.bbsScore));
     add("Uploaded soft: " + std::to_string(s_.bbsScore) + "0 Kb");
     changed();
     if (s_.ownProgram != 0) {
         payOwnProgram();
-        game_.random.reseed();
-        bbsPoints_ = game_.random.Random(Round(3 * amount / 4.0)) + 1;
+        random_.reseed();
+        bbsPoints_ = random_.Random(Round(3 * amount / 4.0)) + 1;
     }
     spreadViruses();
     shrinkTimer_.start();
 }
 
 void BbsModel::payOwnProgram() {
-    game_.random.reseed();
-    const int points = game_.random.Random(s_.ownProgramLevel + 3) + 2;
-    const int cash = (game_.random.Random(s_.ownProgramLevel) + 4) * points;
+    random_.reseed();
+    const int points = random_.Random(s_.ownProgramLevel + 3) + 2;
+    const int cash = (random_.Random(s_.ownProgramLevel) + 4) * points;
     s_.ownProgram -= 1;
     game_.notices.message("За закачку своей модной проги ты получил " + std::to_string(points) +
                           " е.о. и $" + std::to_string(cash));
@@ -325,8 +326,8 @@ void BbsModel::payOwnProgram() {
 
 void BbsModel::spreadViruses() {
     // 1 in 3: the draw 2.
-    if (s_.pendingVirusCount == 0 || game_.random.Random(3) != 2) return;
-    const int penalty = game_.random.Random(2 * s_.pendingVirusCount) + 1;
+    if (s_.pendingVirusCount == 0 || random_.Random(3) != 2) return;
+    const int penalty = random_.Random(2 * s_.pendingVirusCount) + 1;
     game_.notices.message("Ты закачал на ББС вирус и сисоп убавил твой опыт на " +
                           std::to_string(penalty));
     s_.experience -= penalty;

@@ -67,6 +67,7 @@ private:
     void stopTimers();
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     GameState& s_;
     std::string caption_;
     std::vector<std::string> console_;

@@ -16,6 +16,7 @@ constexpr int kSlowestWriteMs = 170;
 LaboratoryModel::LaboratoryModel(Game& game)
     : WindowModel("TForm15"),
       game_(game),
+      random_(game.random.streamFor(windowName())),
       s_(game.state),
       readTimer_(game.timers, "Timer", kReadMs, [this] { readTick(); }),
       writeTimer_(game.timers, "Timer1", kSlowestWriteMs, [this] { writeTick(); }),
@@ -49,8 +50,8 @@ void LaboratoryModel::onShow() {
     readTimer_.setInterval(s_.cdText == kCarefulReader ? kCarefulReadMs : kReadMs);
     int interval = 0;
     do {
-        const int processorGain = game_.random.Random(10 * s_.cpuLevel);
-        interval = kSlowestWriteMs - processorGain - game_.random.Random(s_.ramSize);
+        const int processorGain = random_.Random(10 * s_.cpuLevel);
+        interval = kSlowestWriteMs - processorGain - random_.Random(s_.ramSize);
     } while (interval < kFastestWriteMs || interval > kSlowestWriteMs);
     writeTimer_.setInterval(interval);
     copying_ = false;
@@ -135,8 +136,8 @@ void LaboratoryModel::finishCopy() {
 }
 
 void LaboratoryModel::testDriveWear() {
-    const int wear = game_.random.Random(s_.cpuLevel + 12);
-    if (wear != game_.random.Random(4)) return;
+    const int wear = random_.Random(s_.cpuLevel + 12);
+    if (wear != random_.Random(4)) return;
     writeTimer_.stop();
     changed();
     game_.notices.message("Сидюшник полетел... Вот и за горизонтом скрылся! ;)");

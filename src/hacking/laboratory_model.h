@@ -48,6 +48,7 @@ private:
     std::string stockText() const;
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     GameState& s_;
     int copiesMade_ = 0;
     int pb1_ = 0;

@@ -17,6 +17,7 @@ constexpr std::size_t kPriceDigits = 3;
 MarketModel::MarketModel(Game& game)
     : WindowModel("TForm16"),
       game_(game),
+      random_(game.random.streamFor(windowName())),
       s_(game.state),
       peopleTimer_(game.timers, "Timer", kPeopleMs, [this] { callPeople(); }),
       buyerWalks_{{Timer(game.timers, "Timer1", kWalkMs, [this] { walk(0); }),
@@ -94,13 +95,13 @@ void MarketModel::callPeople() {
         game_.navigator.close(windowName());
         return;
     }
-    game_.random.reseed();
+    random_.reseed();
     // Someone comes 1 in 17: the draw 5.
-    if (game_.random.Random(17) != 5 || anyoneWalking()) return;
-    const int k = game_.random.Random(4) + 1;
+    if (random_.Random(17) != 5 || anyoneWalking()) return;
+    const int k = random_.Random(4) + 1;
     if (k <= 3) {
         buyerWalks_[k - 1].start();
-    } else if (game_.random.Random(2) == 0) {
+    } else if (random_.Random(2) == 0) {
         policemanWalk_.start();
     }
 }
@@ -131,14 +132,13 @@ void MarketModel::sell() {
     if (edprice_.empty()) return;
     lastPrice_ = std::stoi(edprice_);
     fairPrice_ = fairCdPrice(s_.experience, s_.mood);
-    const bool takes =
-        lastPrice_ <= fairPrice_ || game_.random.Random(Round(lastPrice_ / 3.0)) == 0;
+    const bool takes = lastPrice_ <= fairPrice_ || random_.Random(Round(lastPrice_ / 3.0)) == 0;
     if (takes) {
         bubbleText_ = "Беру!";
         s_.energy -= 2;
         s_.pirateCds -= 1;
         s_.money += lastPrice_;
-        s_.experience += game_.random.Random(Round(lastPrice_ / 2.0)) + 1;
+        s_.experience += random_.Random(Round(lastPrice_ / 2.0)) + 1;
     } else {
         bubbleText_ = "Денег мало!";
     }
@@ -163,11 +163,11 @@ void MarketModel::arrest() {
     sellEnabled_ = true;
     stopActivity();
     changed();
-    const int jailDays = game_.random.Random(3) + 2;
-    const int fine = game_.random.Random(Round(s_.money / 5.0)) + 1;
+    const int jailDays = random_.Random(3) + 2;
+    const int fine = random_.Random(Round(s_.money / 5.0)) + 1;
     game_.notices.message("Вас словили и отправили в тюрьму на " + std::to_string(jailDays) +
                           " дня(ей) и оштрафовали на $" + std::to_string(fine));
-    const int lost = game_.random.Random(lastPrice_) + 1;
+    const int lost = random_.Random(lastPrice_) + 1;
     game_.notices.message("Вы потеряли " + std::to_string(lost) + " е.о.");
     game_.journal.report(JournalEvent::PoliceCatch, "на рынке: тюрьма " + std::to_string(jailDays) +
                                                         " дн., штраф $" + std::to_string(fine) +

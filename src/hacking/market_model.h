@@ -57,6 +57,7 @@ private:
     bool anyoneWalking() const;
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     GameState& s_;
     std::string edprice_;
     bool priceTyped_ = false;

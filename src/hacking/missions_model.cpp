@@ -20,6 +20,7 @@ std::string reputationText(int reputation) {
 MissionsModel::MissionsModel(Game& game)
     : WindowModel("TForm18"),
       game_(game),
+      random_(game.random.streamFor(windowName())),
       s_(game.state),
       offerTimer_(game.timers, "ftimer", kStepMs, [this] { offerTick(); }) {
     std::error_code ignored;
@@ -57,8 +58,8 @@ void MissionsModel::onShow() {
     console_.clear();
     acceptCaption_.clear();
     acceptEnabled_ = false;
-    game_.random.reseed();
-    offer_ = drawOffer(s_, game_.random);
+    random_.reseed();
+    offer_ = drawOffer(s_, random_);
     softwareCost_ = 0;
     offerTicks_ = 0;
     offerTimer_.start();
@@ -81,7 +82,7 @@ void MissionsModel::showOffer() {
         console_.addLine("Nothing to do yet!");
         return;
     }
-    softwareCost_ = kremnedol::softwareCost(*script, game_.random);
+    softwareCost_ = kremnedol::softwareCost(*script, random_);
     console_.addLine(" ");
     std::string text = script->offerText;
     if (script->paidSoftware) text += std::to_string(softwareCost_) + ". Вы согласны?";
@@ -119,15 +120,15 @@ void MissionsModel::runStep(const MissionScript& script, const ScriptStep& step)
     switch (step.kind) {
         case StepKind::Connect:
             console_.clear();
-            console_.addLine("Connecting to " + hostName(script.number, game_.random) +
+            console_.addLine("Connecting to " + hostName(script.number, random_) +
                              script.connectTail);
             break;
         case StepKind::Say:
             say(step.lines);
             break;
         case StepKind::PersonName:
-            console_.addLine(game_.random.Random(2) == 0 ? "Person name: Mr.Hacker"
-                                                         : "Person name: Mr.Lamer");
+            console_.addLine(random_.Random(2) == 0 ? "Person name: Mr.Hacker"
+                                                    : "Person name: Mr.Lamer");
             console_.addLine("Personal password: ");
             break;
         case StepKind::Mark:
@@ -135,7 +136,7 @@ void MissionsModel::runStep(const MissionScript& script, const ScriptStep& step)
             break;
         case StepKind::Failure:
             // 1 in 5: the draw 0.
-            if (game_.random.Random(5) == 0) {
+            if (random_.Random(5) == 0) {
                 say({"Failed!", "Try hacking next time!"});
                 stopScript(script);
                 game_.journal.report(JournalEvent::MissionFailed,
@@ -162,7 +163,7 @@ void MissionsModel::stopScript(const MissionScript& script) {
 }
 
 void MissionsModel::policeCheck(const MissionScript& script, const ScriptStep& step) {
-    if (game_.random.Random(riskNumber(step.risk, s_)) == 0) {
+    if (random_.Random(riskNumber(step.risk, s_)) == 0) {
         caught(script);
     } else {
         say(step.lines);
@@ -175,7 +176,7 @@ void MissionsModel::caught(const MissionScript& script) {
     stopScript(script);
     s_.providerName.clear();
     s_.providerFee = 0;
-    fine_ = game_.random.Random(15) + 15;
+    fine_ = random_.Random(15) + 15;
     changed();
     game_.notices.message("Тебя словили, оштрафовали на $" + std::to_string(fine_) +
                           " и отключили от Инета!");
@@ -188,9 +189,9 @@ void MissionsModel::caught(const MissionScript& script) {
 
 void MissionsModel::reward(const MissionScript& script, const ScriptStep& step) {
     console_.clear();
-    s_.reputation += game_.random.Random(script.reputationRange) + 1;
-    s_.experience += game_.random.Random(s_.reputation) * 2 + 1;
-    pay_ = game_.random.Random(s_.reputation) + Round(s_.reputation / 2.0) + 2 * s_.reputation +
+    s_.reputation += random_.Random(script.reputationRange) + 1;
+    s_.experience += random_.Random(s_.reputation) * 2 + 1;
+    pay_ = random_.Random(s_.reputation) + Round(s_.reputation / 2.0) + 2 * s_.reputation +
            script.payBase;
     console_.addLine(step.lines[0]);
     console_.addLine(step.lines[1] + std::to_string(pay_));
@@ -207,7 +208,7 @@ void MissionsModel::reward(const MissionScript& script, const ScriptStep& step) 
 }
 
 void MissionsModel::loginBonus() {
-    if (game_.random.Random(2) != 0) return;
+    if (random_.Random(2) != 0) return;
     if (!game_.notices.ask("Нашёл",
                            "В добытых файлах ты нашёл чей-то пароль и логин! Взять их себе?")) {
         return;
@@ -218,7 +219,7 @@ void MissionsModel::loginBonus() {
 
 void MissionsModel::antivirusBonus() {
     // AVP's owner only ever finds the top version.
-    const int found = s_.antivirusLevel == 4 ? 6 : game_.random.Random(6) + 1;
+    const int found = s_.antivirusLevel == 4 ? 6 : random_.Random(6) + 1;
     if (s_.antivirusLevel >= found || s_.antivirusLevel == 5) return;
     if (!game_.notices.ask("Крутой антивирус!",
                            "Версия добытого антивируса круче твоего! Скопировать её себе?")) {

@@ -52,6 +52,7 @@ private:
     void say(const std::vector<const char*>& lines);
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     GameState& s_;
     std::filesystem::path shotSound_;
     MissionConsole console_;

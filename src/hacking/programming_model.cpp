@@ -18,6 +18,7 @@ constexpr int kSureMood = 70;
 ProgrammingModel::ProgrammingModel(Game& game)
     : WindowModel("TForm10"),
       game_(game),
+      random_(game.random.streamFor(windowName())),
       s_(game.state),
       programTimer_(game.timers, "Timer1", 600, [this] { tick(Writing::Program); }),
       protectionTimer_(game.timers, "Timer2", 600, [this] { tick(Writing::Protection); }) {
@@ -55,9 +56,9 @@ void ProgrammingModel::onClose() {
 int ProgrammingModel::drawInterval(int shortest) {
     int interval = 0;
     do {
-        int x = game_.random.Random(s_.cpuLevel);
-        x += game_.random.Random(s_.osLevel);
-        x += game_.random.Random(s_.languageLevel);
+        int x = random_.Random(s_.cpuLevel);
+        x += random_.Random(s_.osLevel);
+        x += random_.Random(s_.languageLevel);
         interval = 600 - 100 * x;
     } while (interval < shortest || interval > kLongestMs);
     return interval;
@@ -104,9 +105,9 @@ void ProgrammingModel::burnProcessor() {
 }
 
 void ProgrammingModel::finishProgram() {
-    if (s_.mood > kSureMood || game_.random.Random(2) == 0) {
+    if (s_.mood > kSureMood || random_.Random(2) == 0) {
         lbres_ = "Успешно написал!!! Ес!";
-        s_.experience += game_.random.Random(s_.ownProgramLevel) + 1;
+        s_.experience += random_.Random(s_.ownProgramLevel) + 1;
         s_.ownProgramLevel = s_.languageLevel;
         s_.ownProgram = 1;
     } else {
@@ -116,7 +117,7 @@ void ProgrammingModel::finishProgram() {
 
 void ProgrammingModel::finishProtection() {
     while (protectionTries_ < kProtectionTries) {
-        if (game_.random.Random(2) == 1) {
+        if (random_.Random(2) == 1) {
             s_.protectionLevel += 1;
             lbres_ = "Создан " + std::to_string(s_.protectionLevel) + "-й уровень";
             return;

@@ -40,6 +40,7 @@ private:
     void finishProtection();
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     GameState& s_;
     int writeTicks_ = 0;
     int protectionTries_ = 0;

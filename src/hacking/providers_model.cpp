@@ -2,7 +2,11 @@
 
 namespace kremnedol {
 
-ProvidersModel::ProvidersModel(Game& game) : WindowModel("TForm17"), game_(game), s_(game.state) {
+ProvidersModel::ProvidersModel(Game& game)
+    : WindowModel("TForm17"),
+      game_(game),
+      random_(game.random.streamFor(windowName())),
+      s_(game.state) {
     for (int i = 0; i < static_cast<int>(kProviders.size()); ++i) bindProvider(i);
     bindText("Label3", [this] { return std::string(chosen_ < 0 ? "" : "к"); });
     bindText("lbto",
@@ -35,7 +39,7 @@ std::string feeText(int fee) {
 void ProvidersModel::onShow() {
     disconnectVisible_ = !s_.providerName.empty();
     for (int i = 0; i < static_cast<int>(kProviders.size()); ++i) {
-        offeredFee_[i] = game_.random.Random(kProviderFeeSpread) + kProviderFeeBase;
+        offeredFee_[i] = random_.Random(kProviderFeeSpread) + kProviderFeeBase;
         tickShown_[i] = s_.providerName == kProviders[i].caption;
         // The provider in use shows what the player actually pays, not today's offer.
         feeText_[i] = feeText(tickShown_[i] ? s_.providerFee : offeredFee_[i]);

@@ -26,6 +26,7 @@ private:
     void bindProvider(int index);
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     GameState& s_;
     std::array<int, kProviders.size()> offeredFee_{};
     std::array<std::string, kProviders.size()> feeText_;

@@ -18,6 +18,7 @@ std::string strikeSummary(const VirusStrikeResult& result) {
 VirusAttackModel::VirusAttackModel(Game& game, Timer& gameClock)
     : WindowModel("TForm6"),
       game_(game),
+      random_(game.random.streamFor(windowName())),
       gameClock_(gameClock),
       killCaption_(kKill),
       closeTimer_(game.timers, "Timer1", 1000, [this] { closeTick(); }),
@@ -51,8 +52,8 @@ void VirusAttackModel::blink() {
 void VirusAttackModel::kill() {
     blinkTimer_.stop();
     killCaption_ = kKill;
-    game_.random.reseed();
-    VirusStrike strike(game_.state, game_.random, game_.notices,
+    random_.reseed();
+    VirusStrike strike(game_.state, random_, game_.notices,
                        {.closeProgrammingWindow = [this] { game_.navigator.close("TForm10"); },
                         .endGame = [this] { game_.navigator.close("TForm1"); }});
     result_ = strike.run();

@@ -36,6 +36,7 @@ private:
     void closeTick();
 
     Game& game_;
+    RandomSource& random_;  // this window's chance
     Timer& gameClock_;
     std::string countText_;
     std::string resultText_;

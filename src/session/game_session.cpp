@@ -12,8 +12,8 @@ GameSession::GameSession(const SessionSetup& setup)
       options(readOptionsAtStart(game.paths, game.notices)),
       main(game, StartOptions{.musicOn = options.musicOn}),
       progress(game.timers, game.navigator),
-      saveLoad(game.state, game.notices, game.random, main.clock(), game.paths, game.navigator,
-               progress),
+      saveLoad(game.state, game.notices, game.random.streamFor("saves"), main.clock(), game.paths,
+               game.navigator, progress),
       startDecision(game.paths, game.notices, setup.firstArgument,
                     StartHooks{.askPlayerName = [this] { main.askPlayerName(); },
                                .loadWithoutDialog =

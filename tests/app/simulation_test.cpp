@@ -223,6 +223,34 @@ TEST(ScriptedPlay, QueuedDrawsDecideTheNextChances) {
     EXPECT_EQ(dumped(struck.out, "satiety"), dumped(spared.out, "satiety") - 1);
 }
 
+// The fees the provider window offers when it opens, after the player may have eaten first.
+std::string offeredFees(bool eatFirst, const std::string& streams) {
+    testing::TempDir dir;
+    const std::string meal =
+        "click TForm1 sbbuy\nclick TForm1 peda\nclick Tedaform bstol\n"
+        "click Tedaform bexit\n";
+    std::ofstream(dir / "play.script")
+        << (eatFirst ? meal : "") +
+               "hours 1\nclick TForm20 SpeedButton1\nclick TForm1 sbint\n"
+               "click TForm19 SpeedButton1\ntext TForm17 glas\ntext TForm17 lucky\n"
+               "text TForm17 adam\ntext TForm17 relcom\n";
+    std::vector<std::string> args = {"--seed",   "2",
+                                     "--load",   std::string(KREMNEDOL_SCRIPT_SAVES) + "/modem.gcf",
+                                     "--dir",    dir.path().string(),
+                                     "--script", (dir / "play.script").string()};
+    if (!streams.empty()) args.push_back(streams);
+    const SimRun run = simulate(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out.substr(run.out.find("text: TForm17.glas"));
+}
+
+// On one stream the meal's draw shifts the fees; with own streams the provider window draws the
+// same fees whatever the food window drew before.
+TEST(ScriptedPlay, OwnStreamsKeepAWindowsChancesFromTheOthersDraws) {
+    EXPECT_NE(offeredFees(true, ""), offeredFees(false, ""));
+    EXPECT_EQ(offeredFees(true, "--own-streams"), offeredFees(false, "--own-streams"));
+}
+
 TEST(ScriptedPlay, ReadsTheScriptFromStandardInput) {
     testing::TempDir dir;
     std::istringstream script("hours 3\ntext TForm1 lbtime\n");

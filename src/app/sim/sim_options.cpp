@@ -24,6 +24,10 @@ std::optional<SimOptions> parseSimOptions(const std::vector<std::string>& args) 
             options.dump = true;
             continue;
         }
+        if (flag == "--own-streams") {
+            options.ownStreams = true;
+            continue;
+        }
         if (i + 1 >= args.size()) return std::nullopt;
         const std::string& value = args[++i];
         if (flag == "--seed") {

@@ -107,7 +107,7 @@ int runSimulation(const std::vector<std::string>& args, std::ostream& out, std::
         }
     }
     SeededRandom stream(options->seed);
-    QueuedDraws random(stream);
+    QueuedDraws random(stream, options->ownStreams ? std::optional(options->seed) : std::nullopt);
     VirtualTimerHost timers;
     PrintingNotices notices(out, options->name, options->answerYes);
     PrintingNavigator navigator(out);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 namespace kremnedol {
 
@@ -13,6 +14,10 @@ public:
     virtual int Random(int n) = 0;
     // Seed afresh from the clock; a deterministic source may ignore it.
     virtual void reseed() = 0;
+    // The stream a window (or another owner) draws from. The game has one stream for everyone;
+    // a source for tests may give each owner a stream of its own, so that a draw added in one
+    // window leaves the chances of the others where they were.
+    virtual RandomSource& streamFor(std::string_view) { return *this; }
 };
 
 // Mersenne twister. Reseeding takes the wall clock unless the source was pinned to a seed.
