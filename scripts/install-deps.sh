@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-charts-dev qt6-translations-l10n libsdl2-mixer-dev timgm6mb-soundfont
     libjpeg62-turbo-dev libxcb1-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-    clang clang-format libclang-rt-14-dev xvfb xauth xdotool imagemagick x11-apps)
+    clang clang-format libclang-rt-14-dev desktop-file-utils appstream xvfb xauth xdotool imagemagick x11-apps)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -36,15 +36,21 @@ void paintScreen(QPainter& p) {
     p.setPen(QPen(palette::beigeDark, 1));
     p.setBrush(tube);
     p.drawRoundedRect(screen, 5, 5);
-    QImage layer = blankLayer(kSize);
+    // The glow is blurred in device pixels, so that a larger icon glows as much as the small one.
+    const qreal scale = p.transform().m11();
+    QImage layer = blankLayer(kSize * scale);
     {
         QPainter glow(&layer);
         glow.setRenderHint(QPainter::Antialiasing);
+        glow.scale(scale, scale);
         glow.setPen(QPen(palette::phosphor, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         glow.drawPolyline(QPolygonF({{16, 17}, {24, 25}, {16, 33}}));
         glow.fillRect(QRectF(29, 30, 10, 3.5), palette::phosphor);
     }
-    paintGlow(p, layer, 2, 1);
+    p.save();
+    p.resetTransform();
+    paintGlow(p, layer, qRound(2 * scale), 1);
+    p.restore();
 }
 
 void paintFloppy(QPainter& p) {
@@ -57,16 +63,21 @@ void paintFloppy(QPainter& p) {
 
 }  // namespace
 
-PictureSet appIconPictures() {
-    QImage image = blankLayer(kSize);
+QImage drawAppIcon(int side) {
+    QImage image = blankLayer(QSize(side, side));
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(qreal(side) / kSize.width(), qreal(side) / kSize.height());
         paintMonitor(p);
         paintScreen(p);
         paintFloppy(p);
     }
-    return {{"icon.png", image}};
+    return image;
+}
+
+PictureSet appIconPictures() {
+    return {{"icon.png", drawAppIcon(kSize.width())}};
 }
 
 }  // namespace pictures

@@ -21,6 +21,8 @@ PictureSet splashPictures();
 PictureSet toolbarPictures();
 PictureSet gaugePictures();
 PictureSet appIconPictures();
+// The application icon drawn at any size, for the desktop's launchers.
+QImage drawAppIcon(int side);
 PictureSet internetPictures();
 PictureSet hackerPictures();
 PictureSet dailyLifeBackdrops();

@@ -1,10 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
 #include "csf.h"
 #include "game_look.h"
@@ -12,12 +10,16 @@
 #include "main/main_window.h"
 #include "main/player_name.h"
 #include "pictures.h"
+#include "player_folders.h"
 #include "ports/random_source.h"
+#include "program_layout.h"
 #include "qt_application.h"
 #include "qt_navigator.h"
 #include "qt_notices.h"
 #include "qt_timer_host.h"
+#include "russian_locale.h"
 #include "sdl_sound.h"
+#include "toolkit_russian.h"
 #include "window_set.h"
 
 using namespace kremnedol;
@@ -44,24 +46,21 @@ ScreenSize primaryScreenSize() {
 int main(int argc, char** argv) {
     // The encoder library is asked before anything else exists.
     const std::string versionText = encoderVersion();
+    applyLocaleChanges(russianWhereNoLocale(processEnvironment));
     QApplication app(argc, argv);
     // The taskbar shows the title in quotation marks.
     QApplication::setApplicationName(QString("\"%1\"").arg(kGameTitle));
-    const GamePaths paths{fromQt(QCoreApplication::applicationDirPath()),
-                          fromQt(QDir::currentPath())};
-    // The game speaks Russian, so do the toolkit's own dialogs (file choice, buttons).
-    QTranslator toolkitRussian;
-    if (toolkitRussian.load(QLocale(QLocale::Russian), "qtbase", "_",
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&toolkitRussian);
-    }
+    const ProgramLayout layout = locateProgram(runningProgramFolder());
+    const GamePaths paths = gamePathsFor(layout, fromQt(QDir::currentPath()), processEnvironment);
+    installToolkitRussian(app);
     applyGameLook(app);
     QApplication::setWindowIcon(loadPicture(paths.programDir, "icon.png").icon());
 
     SeededRandom random;
     QtTimerHost timers;
     QtNotices notices;
-    SdlSound sound;
+    preparePlayerFolders(paths, notices);
+    SdlSound sound(layout.moduleDir);
     QtNavigator navigator;
     QtApplication application;
     // The toolkit has taken its own options out of the command line by now.

@@ -10,18 +10,11 @@ namespace {
 constexpr SoundModule kLightModule{KREMNEDOL_LIGHT_SOUND_MODULE, "kremnedol_open_light_sound"};
 constexpr SoundModule kMixerModule{KREMNEDOL_MIXER_SOUND_MODULE, "kremnedol_open_mixer_sound"};
 
-std::filesystem::path folderOfThisProgram() {
-    std::error_code unknown;
-    return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
-}
-
 std::unique_ptr<Sound> openSound(OpenSoundEngine open) {
     return std::unique_ptr<Sound>(open ? open() : nullptr);
 }
 
 }  // namespace
-
-SdlSound::SdlSound() : SdlSound(folderOfThisProgram()) {}
 
 SdlSound::SdlSound(std::filesystem::path moduleFolder) : moduleFolder_(std::move(moduleFolder)) {}
 

@@ -14,8 +14,7 @@ namespace kremnedol {
 // without the engines' modules, it stays silent and every call does nothing.
 class SdlSound : public Sound {
 public:
-    // Finds the engines beside the running program.
-    SdlSound();
+    // Finds the engines' modules in the given folder.
     explicit SdlSound(std::filesystem::path moduleFolder);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;

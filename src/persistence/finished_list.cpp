@@ -5,7 +5,7 @@
 namespace kremnedol {
 
 std::filesystem::path finishedListPath(const GamePaths& paths) {
-    return paths.inProgramDir("Finished.txt");
+    return paths.inPlayerDir("Finished.txt");
 }
 
 std::string finishedLine(const GameState& state) {

@@ -8,7 +8,7 @@
 
 namespace kremnedol {
 
-// "Finished.txt" in the program folder: one line per completed game, oldest first.
+// "Finished.txt" in the player's folder: one line per completed game, oldest first.
 std::filesystem::path finishedListPath(const GamePaths& paths);
 
 // Name, playing time in minutes (one game hour a second) and final money, e.g.

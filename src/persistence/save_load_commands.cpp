@@ -34,7 +34,7 @@ SaveLoadCommands::SaveLoadCommands(GameState& state, Notices& notices, RandomSou
       progress_(progress) {}
 
 fs::path SaveLoadCommands::pointerFile() const {
-    return paths_.inProgramDir(kPointerFile);
+    return paths_.inPlayerDir(kPointerFile);
 }
 
 bool SaveLoadCommands::save() {
@@ -42,7 +42,7 @@ bool SaveLoadCommands::save() {
     const auto chosen = notices_.chooseSaveFile({.title = "Сохранить игру",
                                                  .filter = kSaveFilter,
                                                  .defaultExtension = "gsf",
-                                                 .folder = paths_.programDir});
+                                                 .folder = paths_.savesDir});
     const bool saved = chosen && writeSave(*chosen);
     gameClock_.start();
     return saved;
@@ -102,7 +102,7 @@ std::optional<fs::path> SaveLoadCommands::chooseLoadPath() {
         return loadPath_;
     }
     const auto chosen = notices_.chooseOpenFile(
-        {.title = "Открыть файл игры", .filter = kSaveFilter, .folder = paths_.programDir});
+        {.title = "Открыть файл игры", .filter = kSaveFilter, .folder = paths_.savesDir});
     if (!chosen || !fileExists(*chosen)) return std::nullopt;
     loadPath_ = *chosen;
     return loadPath_;
@@ -139,7 +139,7 @@ void SaveLoadCommands::readLastSavePointer() {
 
 // A run killed while it saved left its scratch files beside the save or the pointer.
 void SaveLoadCommands::sweepLeftovers() const {
-    files::sweepLeftScratchFiles(paths_.programDir.string());
+    files::sweepLeftScratchFiles(paths_.playerDir.string());
     if (lastSavePath_.has_parent_path()) {
         files::sweepLeftScratchFiles(lastSavePath_.parent_path().string());
     }

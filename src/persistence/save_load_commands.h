@@ -33,7 +33,7 @@ public:
 
     // Start-up: the pointer names the most recent save; its menu entry shows only while that
     // save exists. Scratch files an earlier run of the game left when it was killed are removed
-    // from the program folder and the last save's folder.
+    // from the player's folder and the last save's folder.
     void readLastSavePointer();
     const std::filesystem::path& lastSavePath() const { return lastSavePath_; }
     std::string lastsavCaption() const { return lastSavePath_.filename().string(); }

@@ -45,7 +45,7 @@ Options fromLines(const std::vector<std::string>& lines) {
 }  // namespace
 
 fs::path optionsFile(const GamePaths& paths) {
-    return paths.inProgramDir(kOptionsFileName);
+    return paths.inPlayerDir(kOptionsFileName);
 }
 
 Options readOptionsAtStart(const GamePaths& paths, Notices& notices) {

@@ -21,9 +21,10 @@ bool isFile(const fs::path& file) {
 
 }  // namespace
 
-// The program folder with its trailing separator, followed by the text as it stands.
+// The saves folder (the program folder when the game runs from there) with its trailing
+// separator, followed by the text as it stands.
 fs::path StartDecision::inGameDir(const std::string& name) const {
-    fs::path path = paths_.programDir / "";
+    fs::path path = paths_.savesDir / "";
     path += name;
     return path;
 }
@@ -66,8 +67,8 @@ void StartDecision::recreateOptionsFile() {
     hooks_.askPlayerName();
 }
 
-// The argument names a save in the program folder. Only the name the player typed is put in
-// upper case: the program folder keeps its spelling, and the load finds the upper-case name on
+// The argument names a save in the saves folder. Only the name the player typed is put in
+// upper case: the saves folder keeps its spelling, and the load finds the upper-case name on
 // disk ignoring case. Returns whether the save was loaded.
 bool StartDecision::loadFromArgument() {
     if (!firstArgument_ || !isFile(inGameDir(*firstArgument_))) return false;
@@ -75,7 +76,7 @@ bool StartDecision::loadFromArgument() {
 }
 
 void StartDecision::autoload() {
-    const fs::path pointer = paths_.inProgramDir("last.sav");
+    const fs::path pointer = paths_.inPlayerDir("last.sav");
     if (!isFile(pointer)) {
         notices_.message("Автозагрузка невозможна! Нет необходимого файла!");
         hooks_.askPlayerName();

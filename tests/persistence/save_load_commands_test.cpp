@@ -319,5 +319,45 @@ TEST_F(SaveLoadTest, LastSaveEntryLoadsTheSaveOfAnEarlierRunWithoutDialog) {
     EXPECT_EQ(writePlainSave(fresh), saved);
 }
 
+// An installed game: the dialogs open in the saves folder, the pointer goes to the player's folder
+// and nothing is written among the game's own files.
+TEST_F(SaveLoadTest, InstalledTheSavesAndThePointerGoToThePlayersFolders) {
+    const GamePaths paths{folder / "data", folder / "work", folder / "player",
+                          folder / "player/saves"};
+    fs::create_directories(paths.savesDir);
+    SaveLoadCommands installed{state, notices, random, clock, paths, navigator, progress};
+    const fs::path save = paths.savesDir / "game.gcf";
+    notices.files = {save, save};
+    installed.save();
+    EXPECT_TRUE(installed.load());
+
+    ASSERT_EQ(notices.choices.size(), 2u);
+    EXPECT_EQ(notices.choices[0].folder, paths.savesDir);
+    EXPECT_EQ(notices.choices[1].folder, paths.savesDir);
+    EXPECT_EQ(readBytes(paths.playerDir / "last.sav"), utf8ToCp1251(save.string()) + "\r\n");
+    EXPECT_TRUE(notices.messages.empty());
+    EXPECT_EQ(namesInFolder(), std::set<std::string>{"player"});
+}
+
+// The save the player chose is written and loads; only the pointer to it is lost, and said so.
+TEST_F(SaveLoadTest, APlayersFolderThatCannotBeWrittenLosesNoSave) {
+    writeBytes(file("share"), "not a folder");
+    const GamePaths paths{folder.path(), folder.path(), folder / "share/kremnedol",
+                          folder / "saves"};
+    fs::create_directories(paths.savesDir);
+    SaveLoadCommands installed{state, notices, random, clock, paths, navigator, progress};
+    const fs::path save = paths.savesDir / "game.gcf";
+    const auto saved = writePlainSave(state);
+    notices.files = {save, save};
+    installed.save();
+    state = GameState{};
+    installed.load();
+
+    EXPECT_EQ(notices.messages, std::vector<std::string>{"Не удалось записать файл " +
+                                                         (paths.playerDir / "last.sav").string()});
+    EXPECT_EQ(writePlainSave(state), saved);
+    EXPECT_TRUE(clock.isRunning());
+}
+
 }  // namespace
 }  // namespace kremnedol

@@ -4,16 +4,19 @@
 
 #include <cstdio>
 
+#include "program_layout.h"
+
 namespace kremnedol {
 
 namespace {
 
 using MakePlot = JournalPlot* (*)(QWidget*, const char*);
 
-MakePlot loadPlotMaker(const std::filesystem::path& programDir) {
+MakePlot loadPlotMaker() {
     const char* library = KREMNEDOL_JOURNAL_PLOTS_MODULE;
-    // Beside the game, then where it was built: a test's program folder is a scratch one.
-    void* handle = dlopen((programDir / library).c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Among the game's modules, then where it was built: a test runs from its own folder.
+    const auto modules = locateProgram(runningProgramFolder()).moduleDir;
+    void* handle = dlopen((modules / library).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) handle = dlopen(KREMNEDOL_JOURNAL_PLOTS_BUILT, RTLD_NOW | RTLD_LOCAL);
     void* maker = handle ? dlsym(handle, "kremnedol_make_journal_plot") : nullptr;
     if (!maker) std::fprintf(stderr, "kremnedol: no plots from %s: %s\n", library, dlerror());
@@ -22,9 +25,8 @@ MakePlot loadPlotMaker(const std::filesystem::path& programDir) {
 
 }  // namespace
 
-std::unique_ptr<JournalPlot> makeJournalPlot(QWidget& parent, const char* name,
-                                             const std::filesystem::path& programDir) {
-    static const MakePlot make = loadPlotMaker(programDir);
+std::unique_ptr<JournalPlot> makeJournalPlot(QWidget& parent, const char* name) {
+    static const MakePlot make = loadPlotMaker();
     return std::unique_ptr<JournalPlot>(make ? make(&parent, name) : nullptr);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +18,8 @@ public:
     virtual void draw(const std::vector<PlotPoint>& points, const std::string& title) = 0;
 };
 
-// The plots are drawn by a module beside the game, loaded when the journal first shows, so that
+// The plots are drawn by one of the game's modules, loaded when the journal first shows, so that
 // Qt Charts costs the start-up nothing. Null when the module cannot be loaded.
-std::unique_ptr<JournalPlot> makeJournalPlot(QWidget& parent, const char* name,
-                                             const std::filesystem::path& programDir);
+std::unique_ptr<JournalPlot> makeJournalPlot(QWidget& parent, const char* name);
 
 }  // namespace kremnedol

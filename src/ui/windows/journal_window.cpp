@@ -37,7 +37,7 @@ void JournalWindow::buildControls() {
     left->addWidget(events, 1);
     auto* right = new QVBoxLayout;
     for (const JournalModel::Plot& plot : JournalModel::kPlots) {
-        plots_.push_back(makeJournalPlot(*this, plot.name, programDir()));
+        plots_.push_back(makeJournalPlot(*this, plot.name));
         // Without its module a plot is told by its line of figures alone.
         QWidget* shown =
             plots_.back() ? &plots_.back()->widget() : addLabel(*this, {}, {}, plot.name);
