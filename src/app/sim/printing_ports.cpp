@@ -18,11 +18,13 @@ std::string oneLine(const std::string& text) {
 
 void PrintingNotices::message(const std::string& text) {
     out_ << "notice: " << oneLine(text) << '\n';
+    if (watcher_) watcher_(text);
 }
 
 bool PrintingNotices::ask(const std::string& caption, const std::string& text) {
     out_ << "ask: " << oneLine(caption) << ": " << oneLine(text) << " -> "
          << (answerYes_ ? "yes" : "no") << '\n';
+    if (watcher_) watcher_(text);
     return answerYes_;
 }
 

@@ -24,6 +24,8 @@ public:
     // The text the next input prompt returns instead of the player's name.
     void replyNext(std::string text) { nextReply_ = std::move(text); }
     void answerFromNowOn(bool yes) { answerYes_ = yes; }
+    // Also tells every message and question shown to this watcher, as a player reads them.
+    void watch(std::function<void(const std::string&)> watcher) { watcher_ = std::move(watcher); }
 
     void message(const std::string& text) override;
     bool ask(const std::string& caption, const std::string& text) override;
@@ -43,6 +45,7 @@ private:
     };
     std::optional<ChosenFile> nextFile_;
     std::optional<std::string> nextReply_;
+    std::function<void(const std::string&)> watcher_;
 };
 
 // Windows have no screen here: showing one prints its name, and a window may have a printed

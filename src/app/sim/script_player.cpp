@@ -79,7 +79,7 @@ const std::vector<ScriptPlayer::Command>& ScriptPlayer::commands() {
     return kCommands;
 }
 
-ScriptPlayer::ScriptPlayer(ScriptStage stage, std::istream& script)
+ScriptPlayer::ScriptPlayer(ScriptStage stage, LineSource& script)
     : stage_(std::move(stage)), script_(script) {}
 
 void ScriptPlayer::play() {
@@ -90,10 +90,11 @@ void ScriptPlayer::play() {
 }
 
 void ScriptPlayer::playWhile(const std::function<bool()>& going) {
-    std::string line;
-    while (going() && !stage_.application.quitting && std::getline(script_, line)) {
+    while (going() && !stage_.application.quitting) {
+        const auto line = script_.nextLine();
+        if (!line) return;
         ++lineNumber_;
-        if (auto action = readAction(lineNumber_, line)) perform(*action);
+        if (auto action = readAction(lineNumber_, *line)) perform(*action);
     }
 }
 
@@ -146,13 +147,17 @@ WindowModel& ScriptPlayer::window(const std::string& name) const {
     return *found;
 }
 
+const WindowModel* ScriptPlayer::topModal() const {
+    const auto top = std::find_if(modal_.rbegin(), modal_.rend(),
+                                  [](const WindowModel* w) { return w->isShowing(); });
+    return top == modal_.rend() ? nullptr : *top;
+}
+
 WindowModel& ScriptPlayer::reachableWindow(const std::string& name) const {
     WindowModel& found = window(name);
     if (!found.isShowing()) fail(name + " is not open");
-    const auto top = std::find_if(modal_.rbegin(), modal_.rend(),
-                                  [](const WindowModel* w) { return w->isShowing(); });
-    if (top != modal_.rend() && *top != &found) {
-        fail(name + " is behind the modal window " + (*top)->windowName());
+    if (const WindowModel* top = topModal(); top && top != &found) {
+        fail(name + " is behind the modal window " + top->windowName());
     }
     return found;
 }

@@ -10,6 +10,7 @@
 
 #include "game_session.h"
 #include "ports/virtual_timer_host.h"
+#include "sim/line_source.h"
 #include "sim/printing_ports.h"
 #include "sim/queued_draws.h"
 #include "sim/script_line.h"
@@ -34,13 +35,15 @@ struct ScriptStage {
 // ScriptError.
 class ScriptPlayer {
 public:
-    ScriptPlayer(ScriptStage stage, std::istream& script);
+    ScriptPlayer(ScriptStage stage, LineSource& script);
 
     // Plays until the script ends or the game quits.
     void play();
     // The navigator's show and close while a script plays.
     void showWindow(std::string_view name, Modality modality);
     void closeWindow(std::string_view name);
+    // The modal window on top, which alone takes the player's input; null when none is open.
+    const WindowModel* topModal() const;
 
 private:
     struct Command;
@@ -78,7 +81,7 @@ private:
     void queueDraws(const ScriptAction& action);
 
     ScriptStage stage_;
-    std::istream& script_;
+    LineSource& script_;
     int lineNumber_ = 0;
     int actionLine_ = 0;
     std::vector<WindowModel*> modal_;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sim/autoplay/memory.h"
+#include "sim/autoplay/screen.h"
+#include "sim/autoplay/status.h"
+
+namespace kremnedol::sim {
+
+// What an activity sees and may remember: the screen, the main window read as numbers, and the
+// player's own notes.
+struct Seat {
+    const Screen& screen;
+    const Status& status;
+    Memory& memory;
+};
+
+// One thing the player sets out to do (eat, take a mission, copy discs), played a line at a
+// time. It looks at the screen before every line, so a window that closes under it (a police
+// catch, a burnt modem) ends it cleanly instead of derailing it.
+class Activity {
+public:
+    virtual ~Activity() = default;
+
+    // The next line to play, or nullopt when the activity is over.
+    std::optional<std::string> next(const Seat& seat);
+
+protected:
+    // Queues the lines that follow from what the screen shows now, or none to end.
+    virtual void decide(const Seat& seat) = 0;
+    void act(std::string line) { queued_.push_back(std::move(line)); }
+    void click(const std::string& window, const std::string& control);
+    void wait(int ms) { act("wait " + std::to_string(ms)); }
+
+private:
+    std::deque<std::string> queued_;
+    int lines_ = 0;
+};
+
+using ActivityPtr = std::unique_ptr<Activity>;
+
+}  // namespace kremnedol::sim

@@ -1,0 +1,71 @@
+#include "sim/autoplay/screen.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+namespace kremnedol::sim {
+
+const WindowModel* Screen::window(std::string_view name) const {
+    return session_.window(name);
+}
+
+bool Screen::showing(std::string_view name) const {
+    const WindowModel* w = window(name);
+    return w && w->isShowing();
+}
+
+std::string Screen::top() const {
+    const WindowModel* modal = topModal_();
+    return modal ? modal->windowName() : std::string();
+}
+
+bool Screen::reachable(std::string_view name) const {
+    if (!showing(name)) return false;
+    const WindowModel* modal = topModal_();
+    return !modal || modal->windowName() == name;
+}
+
+ControlView Screen::view(std::string_view name, std::string_view control) const {
+    const WindowModel* w = window(name);
+    const auto shown = w ? w->control(control) : std::nullopt;
+    return shown.value_or(ControlView{.enabled = false, .visible = false});
+}
+
+std::string Screen::text(std::string_view name, std::string_view control) const {
+    return view(name, control).text;
+}
+
+int Screen::position(std::string_view name, std::string_view control) const {
+    return view(name, control).position;
+}
+
+bool Screen::usable(std::string_view name, std::string_view control) const {
+    if (!reachable(name)) return false;
+    const auto& all = window(name)->controls();
+    for (std::string_view current = control; !current.empty();) {
+        const auto found = std::find_if(all.begin(), all.end(),
+                                        [&](const ControlBinding& c) { return c.name == current; });
+        if (found == all.end()) return false;
+        const ControlView shown = found->view ? found->view() : ControlView{};
+        if (!shown.visible || !shown.enabled) return false;
+        current = found->within;
+    }
+    return true;
+}
+
+bool Screen::saw(std::string_view part) const {
+    return std::any_of(fresh_.begin(), fresh_.end(),
+                       [&](const std::string& n) { return n.find(part) != std::string::npos; });
+}
+
+long long numberIn(std::string_view text, long long fallback) {
+    const auto digit = text.find_first_of("0123456789");
+    if (digit == std::string_view::npos) return fallback;
+    const std::size_t start = digit > 0 && text[digit - 1] == '-' ? digit - 1 : digit;
+    long long value = fallback;
+    std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace kremnedol::sim
