@@ -50,7 +50,16 @@ TEST(Simulation, BadArgumentsPrintUsageAndExitWithTwo) {
         {"--seed", "1", "--name", "x", "--hours", "3", "--answer", "maybe"},
         {"--seed", "1", "--name", "x", "--hours", "3", "--bogus", "1"},
         {"--seed", "1", "--name", "x", "--hours"},
-        {"--seed", "1", "--name", "x", "--hours", "3", "--script", "-"}};
+        {"--seed", "1", "--name", "x", "--hours", "3", "--script", "-"},
+        {"autoplay"},
+        {"autoplay", "--seed", "1", "--policy", "reckless"},
+        {"autoplay", "--seed", "1", "--hours", "3"},
+        {"autoplay", "--seed", "1", "--days", "0"},
+        {"--seed", "1", "--name", "x", "--hours", "3", "--policy", "bold"},
+        {"balance", "--seeds", "1..3"},
+        {"balance", "--seeds", "3..1", "--out", "x"},
+        {"balance", "--seeds", "1..3", "--out", "x", "--policy", "reckless"},
+        {"balance", "--seed", "1", "--out", "x"}};
     for (const auto& args : bad) {
         const SimRun run = simulate(args);
         EXPECT_EQ(run.status, 2);

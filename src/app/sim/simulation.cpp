@@ -192,6 +192,7 @@ AutoplayResult autoplay(const SimOptions& options, const PolicySettings& policy,
         err << "autoplay:" << error.line() << ": " << error.what() << '\n';
         status = 3;
     }
+    screen->look();
     record.finish(*screen, match.quitting());
     return {status, record.record()};
 }

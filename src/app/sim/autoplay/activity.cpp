@@ -22,4 +22,9 @@ void Activity::click(const std::string& window, const std::string& control) {
     act("click " + window + ' ' + control);
 }
 
+bool urgent(const Seat& seat, int eatBelow, int restBelow) {
+    const Status& s = seat.status;
+    return s.os == "N/A" || s.satiety <= eatBelow || s.energy <= restBelow;
+}
+
 }  // namespace kremnedol::sim

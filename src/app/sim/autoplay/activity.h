@@ -43,4 +43,8 @@ private:
 
 using ActivityPtr = std::unique_ptr<Activity>;
 
+// Something that cannot wait for a long activity to end: the system is gone (a day is all the
+// game gives), or hunger or tiredness has come.
+bool urgent(const Seat& seat, int eatBelow, int restBelow);
+
 }  // namespace kremnedol::sim

@@ -11,7 +11,8 @@ std::optional<std::string> Autoplayer::nextLine() {
 std::optional<std::string> Autoplayer::decide() {
     if (over_) return std::nullopt;
     screen_.look();
-    record_.observe(screen_);
+    const Status status = readStatus(screen_);
+    record_.observe(screen_, status);
     // Questions come at any time (a login found in a mission, a better antivirus): a player
     // takes what is offered.
     if (!started_) {
@@ -23,7 +24,7 @@ std::optional<std::string> Autoplayer::decide() {
         over_ = true;
         return std::nullopt;
     }
-    return policy_.next(screen_);
+    return policy_.next(screen_, status);
 }
 
 }  // namespace kremnedol::sim

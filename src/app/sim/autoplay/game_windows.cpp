@@ -14,14 +14,14 @@ private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
         if (!s.showing(window_)) return;
-        const bool ready = ready_.empty() || s.text(window_, "lbst") == ready_ || waited_ > 60;
+        const bool ready = ready_.empty() || s.text(window_, "lbst") == ready_ || waited_ > 30;
         if (!answered_ && ready && s.usable(window_, button_)) {
             answered_ = true;
             click(window_, button_);
             return;
         }
         ++waited_;
-        wait(1000);
+        wait(ready_.empty() ? 1000 : 2000);
     }
 
     std::string window_;

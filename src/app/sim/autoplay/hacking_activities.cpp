@@ -104,13 +104,17 @@ class CallBbs : public Activity {
 
     void inBbs(const Seat& seat) {
         const Screen& s = seat.screen;
+        if (seat.status.os == "N/A" && s.usable("TForm7", "sbdisc")) {
+            click("TForm7", "sbdisc");
+            return;
+        }
         if (memoHas(s, "TForm7", "Redial (Y/N)?") && s.text("TForm7", "Label1").empty() &&
             !s.usable("TForm7", "sbfiles")) {
             act("key TForm7 n");
             return;
         }
         if (!s.usable("TForm7", "sbfiles")) {
-            wait(1000);
+            wait(2000);
             return;
         }
         if (!inFiles_) {
@@ -149,7 +153,7 @@ private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
         if (s.showing("TForm10")) {
-            wait(1000);
+            wait(3000);
             return;
         }
         if (opened_) return;
@@ -188,7 +192,8 @@ private:
             const bool over = memoHas(s, "TForm18", "Try hacking next time!") ||
                               memoHas(s, "TForm18", "Here is your pay - $") ||
                               memoHas(s, "TForm18", "I'll give you - $");
-            over || waited_++ > 40 ? click("TForm18", "sbgo") : wait(1000);
+            const bool leave = over || urgent(seat, policy_.eatBelow / 2, policy_.restBelow / 2);
+            leave || waited_++ > 15 ? click("TForm18", "sbgo") : wait(3000);
             return;
         }
         if (memoHas(s, "TForm18", "Nothing to do yet!")) {

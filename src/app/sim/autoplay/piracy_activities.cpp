@@ -18,12 +18,11 @@ private:
             return;
         }
         const bool copying = s.usable("TForm15", "sbstop");
-        if (copying && waited_++ < 60) {
-            wait(1000);
+        if (copying && waited_++ < 30) {
+            wait(2000);
             return;
         }
-        const bool tired = seat.status.energy <= policy_.restBelow + 5 ||
-                           seat.status.satiety <= policy_.eatBelow + 5;
+        const bool tired = urgent(seat, policy_.eatBelow + 5, policy_.restBelow + 5);
         if (copies_ < policy_.copiesPerVisit && !tired && !s.saw("Винт маловат!") &&
             s.usable("TForm15", "sbstart")) {
             ++copies_;
@@ -59,15 +58,14 @@ private:
             click("TForm16", "Button1");
             return;
         }
-        const bool tired = seat.status.energy <= policy_.restBelow + 5 ||
-                           seat.status.satiety <= policy_.eatBelow + 5;
-        const bool enough = offers_ >= policy_.copiesPerVisit || tired || waited_ > 60;
+        const bool tired = urgent(seat, policy_.eatBelow + 5, policy_.restBelow + 5);
+        const bool enough = offers_ >= policy_.copiesPerVisit || tired || waited_ > 30;
         if (enough && s.usable("TForm16", "SpeedButton1")) {
             click("TForm16", "SpeedButton1");
             return;
         }
         ++waited_;
-        wait(1000);
+        wait(2000);
     }
 
     const PolicySettings& policy_;

@@ -25,8 +25,8 @@ double hourStamp(const Status& s) {
 
 }  // namespace
 
-std::string Policy::next(const Screen& screen) {
-    std::string line = decide(screen);
+std::string Policy::next(const Screen& screen, const Status& status) {
+    std::string line = decide(screen, status);
     if (letsTimePass(line)) {
         linesWithoutTime_ = 0;
         timePassedInCurrent_ = true;
@@ -38,14 +38,13 @@ std::string Policy::next(const Screen& screen) {
     return line;
 }
 
-std::string Policy::decide(const Screen& screen) {
-    const Status status = readStatus(screen);
+std::string Policy::decide(const Screen& screen, const Status& status) {
     const Seat seat{screen, status, memory_};
     if (!answering_) answering_ = answerTheGame(screen);
     if (answering_) {
         if (auto line = answering_->next(seat)) return *line;
         answering_.reset();
-        if ((answering_ = answerTheGame(screen))) return decide(screen);
+        if ((answering_ = answerTheGame(screen))) return decide(screen, status);
     }
     for (int tries = 0; tries < 4; ++tries) {
         if (!current_) {
@@ -63,7 +62,8 @@ std::string Policy::decide(const Screen& screen) {
     for (const char* window : kLeftOpen) {
         if (screen.showing(window)) return std::string("close ") + window;
     }
-    return "hours 1";
+    // Nothing to do: the needs fall by a point in six hours or so, so a few hours can go by.
+    return "hours 3";
 }
 
 ActivityPtr Policy::choose(const Seat& seat) const {

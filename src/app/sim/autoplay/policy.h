@@ -15,10 +15,10 @@ class Policy {
 public:
     explicit Policy(const PolicySettings& settings) : settings_(settings) {}
 
-    std::string next(const Screen& screen);
+    std::string next(const Screen& screen, const Status& status);
 
 private:
-    std::string decide(const Screen& screen);
+    std::string decide(const Screen& screen, const Status& status);
     ActivityPtr choose(const Seat& seat) const;
 
     const PolicySettings& settings_;

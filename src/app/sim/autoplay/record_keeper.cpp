@@ -44,10 +44,10 @@ RecordKeeper::RecordKeeper(std::uint32_t seed, std::string policy) {
     record_.policy = std::move(policy);
 }
 
-void RecordKeeper::observe(const Screen& screen) {
+void RecordKeeper::observe(const Screen& screen, const Status& status) {
     countNotices(screen);
     watchWindows(screen);
-    sampleDay(screen);
+    sampleDay(status);
 }
 
 void RecordKeeper::countNotices(const Screen& screen) {
@@ -91,8 +91,7 @@ void RecordKeeper::watchWindows(const Screen& screen) {
     }
 }
 
-void RecordKeeper::sampleDay(const Screen& screen) {
-    const Status s = readStatus(screen);
+void RecordKeeper::sampleDay(const Status& s) {
     if (s.date <= 0) return;
     if (firstDay_ < 0) firstDay_ = s.date;
     record_.days = static_cast<int>(s.date - firstDay_);
@@ -101,7 +100,7 @@ void RecordKeeper::sampleDay(const Screen& screen) {
 }
 
 void RecordKeeper::finish(const Screen& screen, bool quit) {
-    observe(screen);
+    observe(screen, readStatus(screen));
     if (won() || !record_.reason.empty()) return;
     if (quit) {
         record_.outcome = GameRecord::Outcome::Ended;

@@ -4,6 +4,7 @@
 
 #include "sim/autoplay/game_record.h"
 #include "sim/autoplay/screen.h"
+#include "sim/autoplay/status.h"
 
 namespace kremnedol::sim {
 
@@ -13,7 +14,7 @@ class RecordKeeper {
 public:
     RecordKeeper(std::uint32_t seed, std::string policy);
 
-    void observe(const Screen& screen);
+    void observe(const Screen& screen, const Status& status);
     // The last look after the game has stopped; `quit` is how the program ended, if it did.
     void finish(const Screen& screen, bool quit);
 
@@ -24,7 +25,7 @@ public:
 private:
     void countNotices(const Screen& screen);
     void watchWindows(const Screen& screen);
-    void sampleDay(const Screen& screen);
+    void sampleDay(const Status& status);
     std::string whatHeldBack() const;
 
     GameRecord record_;
