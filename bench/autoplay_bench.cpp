@@ -1,0 +1,46 @@
+// Autoplay throughput: game hours played per second of wall time, on one core (the runner has
+// one thread). Plays both policies on a range of seeds with a quiet output, as the balance
+// report does.
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "sim/simulation.h"
+
+namespace {
+
+struct NullBuffer : std::streambuf {
+    int overflow(int c) override { return c; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kremnedol::sim;
+    const int seeds = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int days = argc > 2 ? std::atoi(argv[2]) : 1000;
+    NullBuffer nothing;
+    std::ostream quiet(&nothing);
+    long long hours = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const PolicySettings& policy : policies()) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            SimOptions options;
+            options.mode = SimOptions::Mode::Autoplay;
+            options.seed = static_cast<std::uint32_t>(seed);
+            options.name = "Бенч";
+            options.days = days;
+            options.dir = std::filesystem::temp_directory_path();
+            const AutoplayResult result = autoplay(options, policy, quiet, std::cerr);
+            if (result.status != 0) return result.status;
+            hours += result.record.days * 24LL;
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << 2 * seeds << " games, " << hours << " game hours in " << seconds << " s: "
+              << static_cast<long long>(hours / seconds) << " game hours/s (budget 100000)\n";
+    return 0;
+}
