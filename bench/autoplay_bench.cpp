@@ -3,6 +3,7 @@
 // report does.
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     std::ostream quiet(&nothing);
     long long hours = 0;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     for (const PolicySettings& policy : policies()) {
         for (int seed = 1; seed <= seeds; ++seed) {
             SimOptions options;
@@ -40,7 +42,11 @@ int main(int argc, char** argv) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << 2 * seeds << " games, " << hours << " game hours in " << seconds << " s: "
-              << static_cast<long long>(hours / seconds) << " game hours/s (budget 100000)\n";
+    // On a busy machine the wall time counts other programs too; the processor time does not.
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::cout << 2 * seeds << " games, " << hours << " game hours in " << seconds << " s wall, "
+              << cpuSeconds << " s of processor: " << static_cast<long long>(hours / seconds)
+              << " game hours/s of wall time, " << static_cast<long long>(hours / cpuSeconds)
+              << " of processor time (budget 100000)\n";
     return 0;
 }

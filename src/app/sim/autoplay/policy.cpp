@@ -40,11 +40,21 @@ std::string Policy::next(const Screen& screen, const Status& status) {
 
 std::string Policy::decide(const Screen& screen, const Status& status) {
     const Seat seat{screen, status, memory_};
-    if (!answering_) answering_ = answerTheGame(screen);
+    // A window the game opened takes the input; one that came over it (an attack over the
+    // automatic scan) is answered first.
+    if (!answering_ || screen.top() != answeringWindow_) {
+        if (ActivityPtr fresh = answerTheGame(screen)) {
+            answering_ = std::move(fresh);
+            answeringWindow_ = screen.top();
+        }
+    }
     if (answering_) {
         if (auto line = answering_->next(seat)) return *line;
         answering_.reset();
-        if ((answering_ = answerTheGame(screen))) return decide(screen, status);
+        if ((answering_ = answerTheGame(screen))) {
+            answeringWindow_ = screen.top();
+            return decide(screen, status);
+        }
     }
     for (int tries = 0; tries < 4; ++tries) {
         if (!current_) {

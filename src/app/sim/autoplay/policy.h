@@ -24,6 +24,7 @@ private:
     const PolicySettings& settings_;
     Memory memory_;
     ActivityPtr answering_;
+    std::string answeringWindow_;
     ActivityPtr current_;
     bool timePassedInCurrent_ = false;
     // Activities that ended without time going on, by kind, with the hour they did.

@@ -7,7 +7,24 @@
 namespace kremnedol::sim {
 
 const WindowModel* Screen::window(std::string_view name) const {
-    return session_.window(name);
+    const auto [found, added] = windows_.try_emplace(std::string(name), nullptr);
+    if (added) found->second = session_.window(name);
+    return found->second;
+}
+
+const ControlBinding* Screen::binding(std::string_view name, std::string_view control) const {
+    std::string key(name);
+    key += '.';
+    key += control;
+    const auto [found, added] = bindings_.try_emplace(std::move(key), nullptr);
+    if (!added) return found->second;
+    const WindowModel* w = window(name);
+    if (!w) return nullptr;
+    const auto& all = w->controls();
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [&](const ControlBinding& c) { return c.name == control; });
+    found->second = it == all.end() ? nullptr : &*it;
+    return found->second;
 }
 
 bool Screen::showing(std::string_view name) const {
@@ -27,9 +44,11 @@ bool Screen::reachable(std::string_view name) const {
 }
 
 ControlView Screen::view(std::string_view name, std::string_view control) const {
+    const ControlBinding* found = binding(name, control);
+    if (found && found->view) return found->view();
     const WindowModel* w = window(name);
-    const auto shown = w ? w->control(control) : std::nullopt;
-    return shown.value_or(ControlView{.enabled = false, .visible = false});
+    if (w && control == name) return *w->control(control);
+    return ControlView{.enabled = false, .visible = false};
 }
 
 std::string Screen::text(std::string_view name, std::string_view control) const {
@@ -42,11 +61,9 @@ int Screen::position(std::string_view name, std::string_view control) const {
 
 bool Screen::usable(std::string_view name, std::string_view control) const {
     if (!reachable(name)) return false;
-    const auto& all = window(name)->controls();
     for (std::string_view current = control; !current.empty();) {
-        const auto found = std::find_if(all.begin(), all.end(),
-                                        [&](const ControlBinding& c) { return c.name == current; });
-        if (found == all.end()) return false;
+        const ControlBinding* found = binding(name, current);
+        if (!found) return false;
         const ControlView shown = found->view ? found->view() : ControlView{};
         if (!shown.visible || !shown.enabled) return false;
         current = found->within;

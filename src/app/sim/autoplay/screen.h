@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,9 +43,13 @@ public:
 
 private:
     const WindowModel* window(std::string_view name) const;
+    // The control's binding, looked up once: a player knows where things are on his screen.
+    const ControlBinding* binding(std::string_view window, std::string_view control) const;
 
     GameSession& session_;
     std::function<const WindowModel*()> topModal_;
+    mutable std::unordered_map<std::string, const ControlBinding*> bindings_;
+    mutable std::unordered_map<std::string, const WindowModel*> windows_;
     std::vector<std::string> pending_;
     std::vector<std::string> fresh_;
 };
