@@ -8,6 +8,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "chart_look.h"
 #include "game_look.h"
 #include "journal_plot.h"
 
@@ -24,27 +25,10 @@ qint64 msecsOf(Date day) {
     return static_cast<qint64>((day - kEpochDay + 0.5) * kMsPerDay);
 }
 
-void styleAxis(QAbstractAxis& axis) {
-    axis.setLabelsColor(look::kText);
-    axis.setLinePenColor(look::kDisabledText);
-    axis.setGridLineColor(QColor(0x2d, 0x3c, 0x5a));
-    QFont font = axis.labelsFont();
-    font.setPointSize(8);
-    axis.setLabelsFont(font);
-}
-
 class Chart : public QChart {
 public:
     Chart() {
-        setBackgroundVisible(false);
-        setPlotAreaBackgroundVisible(false);
-        legend()->hide();
-        setMargins(QMargins(4, 2, 4, 2));
-        setTitleBrush(look::kHeading);
-        QFont font = titleFont();
-        font.setBold(true);
-        font.setPointSize(9);
-        setTitleFont(font);
+        look::styleChart(*this);
         series_->setPen(QPen(look::kValue, 2));
         addSeries(series_);
         days_->setFormat("dd.MM.yy");
@@ -53,7 +37,7 @@ public:
         values_->setTickCount(4);
         for (QAbstractAxis* axis :
              {static_cast<QAbstractAxis*>(days_), static_cast<QAbstractAxis*>(values_)}) {
-            styleAxis(*axis);
+            look::styleAxis(*axis);
         }
         addAxis(days_, Qt::AlignBottom);
         addAxis(values_, Qt::AlignLeft);
