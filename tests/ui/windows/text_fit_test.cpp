@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "housing_catalogue.h"
 #include "job_catalogue.h"
 #include "mission_scripts.h"
+#include "pictures.h"
 #include "provider_catalogue.h"
 #include "session_windows.h"
 #include "software_catalogue.h"
@@ -261,6 +264,21 @@ TEST_F(GameLookWindows, EveryTextShownOnOpeningFitsItsControl) {
                 << "\"";
         }
     }
+}
+
+// A picture drawn at twice its size beside the usual one is the one a scaled screen gets, in the
+// same room; an unscaled screen keeps the usual one.
+TEST_F(GameLookWindows, ScaledScreensGetThePicturesDrawnAtTwiceTheSize) {
+    for (const auto& [file, side] : {std::pair{"sharp.png", 10}, std::pair{"sharp@2x.png", 20}}) {
+        QPixmap picture(side, side);
+        picture.fill(Qt::darkBlue);
+        ASSERT_TRUE(picture.save(QFile::decodeName((folder / file).c_str())));
+    }
+    const Picture sharp = loadPicture(folder.path(), "sharp.png");
+    const qreal scaled = qApp->devicePixelRatio() > 1 ? 2 : 1;
+    EXPECT_EQ(sharp.pixmap().devicePixelRatio(), scaled);
+    EXPECT_EQ(sharp.pixmap().width(), 10 * scaled);
+    EXPECT_EQ(sharp.size(), QSize(10, 10));
 }
 
 }  // namespace
