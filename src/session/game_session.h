@@ -38,6 +38,7 @@
 #include "splash_model.h"
 #include "start_decision.h"
 #include "virus_attack_model.h"
+#include "window_table.h"
 
 namespace kremnedol {
 
@@ -62,44 +63,33 @@ public:
     void bringWindowsToLoadedGame(const std::string& cheatBuffer);
     const std::vector<WindowModel*>& windows() const { return windows_; }
 
-    Game game;
-    Options options;
-    MainWindowModel main;
-    ProgressPopupModel progress;
-    SaveLoadCommands saveLoad;
+private:
+    // What the session was made with; the window table's arguments read it.
+    const SessionSetup setup_;
+
+public:
+    // Keeps as many windows as the table counts for the splash.
+    static constexpr int kCountedWindows = 0
+#define KREMNEDOL_COUNT_ROW(member, Model, View, splash, ...) \
+    +(SplashStep::splash == SplashStep::Counted ? 1 : 0)
+        KREMNEDOL_WINDOW_TABLE(KREMNEDOL_COUNT_ROW);
+#undef KREMNEDOL_COUNT_ROW
+
+    Game game{setup_.ports};
+    Options options{readOptionsAtStart(game.paths, game.notices)};
     StartDecision startDecision;
-    SplashModel splash;
-    HousingModel houses;
-    FoodModel food;
-    FunModel fun;
-    JournalModel journal;
-    OptionsWindowModel optionsWindow;
-    HallOfFameModel hallOfFame;
-    PauseWindowModel pause;
-    JobsModel jobs;
-    SoftwareShopModel softwareShop;
-    InstallationModel installation;
-    HardwareShopModel hardwareShop;
-    VirusAttackModel virusAttack;
-    AntivirusModel antivirus;
-    ProvidersModel providers;
-    MissionsModel missions;
-    InternetChoiceModel internetChoice;
-    RankNoticeModel rankNotice;
-    CompletionModel completion;
-    AboutModel about;
-    InfoWindowModel info;
-    ProgrammingModel programming;
-    LaboratoryModel laboratory;
-    MarketModel market;
-    BbsModel bbs;
-    BbsOptionsModel bbsOptions;
+#define KREMNEDOL_MODEL_ROW(member, Model, View, splash, ...) Model member{__VA_ARGS__};
+    KREMNEDOL_WINDOW_TABLE(KREMNEDOL_MODEL_ROW)
+#undef KREMNEDOL_MODEL_ROW
+    SaveLoadCommands saveLoad;
 
 private:
     bool loadWithoutDialog(const std::filesystem::path& file);
 
     SessionWorldWindows worldWindows_;
-    std::vector<WindowModel*> windows_;
+#define KREMNEDOL_ADDRESS_ROW(member, ...) &member,
+    const std::vector<WindowModel*> windows_{KREMNEDOL_WINDOW_TABLE(KREMNEDOL_ADDRESS_ROW)};
+#undef KREMNEDOL_ADDRESS_ROW
 };
 
 // A save named in upper case may lie on disk in any case, its folders too; finds it, or returns

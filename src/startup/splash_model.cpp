@@ -5,11 +5,12 @@
 namespace kremnedol {
 
 SplashModel::SplashModel(TimerHost& timers, Navigator& navigator, ScreenSize screen,
-                         std::string versionText, StartDecision& decision)
+                         std::string versionText, StartDecision& decision, int countedWindows)
     : WindowModel("TForm14"),
       navigator_(navigator),
       versionText_(std::move(versionText)),
       decision_(decision),
+      countedWindows_(countedWindows),
       geometry_{.left = (screen.width - kWidth) / 2,
                 .top = (screen.height - kHeight) / 2,
                 .width = kWidth,
@@ -38,7 +39,7 @@ void SplashModel::showMusic(bool on) {
 }
 
 void SplashModel::advance() {
-    progress_ = std::min(progress_ + 1, kCountedWindows);
+    progress_ = std::min(progress_ + 1, countedWindows_);
     changed();
 }
 

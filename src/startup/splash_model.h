@@ -28,11 +28,11 @@ class SplashModel : public WindowModel {
 public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 479;
-    static constexpr int kCountedWindows = 22;
     static constexpr int kTickMs = 55;
 
+    // `countedWindows`: how many windows the start-up makes while the bar fills.
     SplashModel(TimerHost& timers, Navigator& navigator, ScreenSize screen, std::string versionText,
-                StartDecision& decision);
+                StartDecision& decision, int countedWindows);
 
     // The start-up sequence, in its order.
     void showVersion();
@@ -44,6 +44,7 @@ public:
     void startClosing() { collapseTimer_.start(); }
 
     int progress() const { return progress_; }
+    int countedWindows() const { return countedWindows_; }
     const SplashGeometry& geometry() const { return geometry_; }
     const Timer& collapseTimer() const { return collapseTimer_; }
     const Timer& narrowTimer() const { return narrowTimer_; }
@@ -59,6 +60,7 @@ private:
     std::string versionLine_ = "Версия 1.4";
     std::string autoloadLine_;
     std::string musicLine_;
+    const int countedWindows_;
     int progress_ = 0;
     SplashGeometry geometry_;
     bool decided_ = false;

@@ -23,7 +23,7 @@ struct Splash : StartupFixture {
         std::nullopt,
         {.askPlayerName = [this] { ++decisions; },
          .loadWithoutDialog = [](const std::filesystem::path&) { return true; }}};
-    SplashModel splash{timers, navigator, {1024, 768}, "2.0", decision};
+    SplashModel splash{timers, navigator, {1024, 768}, "2.0", decision, 22};
 };
 
 TEST_F(Splash, ShowsTheStartUpAsItGoes) {

@@ -32,7 +32,7 @@ SplashWindow::SplashWindow(SplashModel& model, const std::filesystem::path& prog
     }
     auto* bar = new QProgressBar(this);
     bar->setObjectName("pb1");
-    bar->setRange(0, SplashModel::kCountedWindows);
+    bar->setRange(0, model.countedWindows());
     bar->setTextVisible(false);
     bar->setGeometry(kLinesLeft, kFirstLineTop + 3 * kLineHeight + 6, SplashModel::kWidth - 36, 8);
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <array>
+#include <type_traits>
 
 #include "about_box.h"
 #include "antivirus_window.h"
@@ -36,44 +36,29 @@ namespace kremnedol {
 
 namespace {
 
+// The main window's row: the program makes its view itself.
+struct NoView {};
+
 using Build = std::unique_ptr<QWidget> (*)(GameSession&, const std::filesystem::path&);
 
 template <typename View, auto model>
 std::unique_ptr<QWidget> build(GameSession& session, const std::filesystem::path& programDir) {
-    return std::make_unique<View>(session.*model, programDir);
+    if constexpr (std::is_same_v<View, NoView>) {
+        return nullptr;
+    } else {
+        return std::make_unique<View>(session.*model, programDir);
+    }
 }
 
 struct Step {
-    const char* window;
     Build build;
+    SplashStep splash;
 };
 
-// The windows the splash counts, in the order they are made; the activity windows join this
-// list (between the pause window and the Internet choice) as they are built.
-constexpr std::array<Step, 22> kCountedSteps{{
-    {"Toptform", build<OptionsWindow, &GameSession::optionsWindow>},
-    {"Thiform", build<HallOfFame, &GameSession::hallOfFame>},
-    {"Tpauseform", build<PauseWindow, &GameSession::pause>},
-    {"TForm2", build<JobsWindow, &GameSession::jobs>},
-    {"TForm3", build<SoftwareShopWindow, &GameSession::softwareShop>},
-    {"TForm4", build<InstallationWindow, &GameSession::installation>},
-    {"TForm5", build<HardwareShopWindow, &GameSession::hardwareShop>},
-    {"TForm6", build<VirusAttackWindow, &GameSession::virusAttack>},
-    {"TForm7", build<BbsWindow, &GameSession::bbs>},
-    {"TForm8", build<BbsOptionsWindow, &GameSession::bbsOptions>},
-    {"TForm9", build<AntivirusWindow, &GameSession::antivirus>},
-    {"TForm10", build<ProgrammingWindow, &GameSession::programming>},
-    {"TForm15", build<LaboratoryWindow, &GameSession::laboratory>},
-    {"TForm16", build<MarketWindow, &GameSession::market>},
-    {"TForm17", build<ProvidersWindow, &GameSession::providers>},
-    {"TForm18", build<MissionsWindow, &GameSession::missions>},
-    {"TForm19", build<InternetChoiceWindow, &GameSession::internetChoice>},
-    {"TForm20", build<RankNotice, &GameSession::rankNotice>},
-    {"TForm21", build<CompletionWindow, &GameSession::completion>},
-    {"TForm22", build<ProgressPopup, &GameSession::progress>},
-    {"TAboutBox", build<AboutBox, &GameSession::about>},
-    {"TForm23", build<InfoWindow, &GameSession::info>},
-}};
+#define KREMNEDOL_VIEW_ROW(member, Model, View, splash, ...) \
+    {build<View, &GameSession::member>, SplashStep::splash},
+constexpr Step kSteps[] = {KREMNEDOL_WINDOW_TABLE(KREMNEDOL_VIEW_ROW)};
+#undef KREMNEDOL_VIEW_ROW
 
 }  // namespace
 
@@ -81,19 +66,18 @@ WindowSet::WindowSet(GameSession& session, QtNavigator& navigator, QWidget& main
     : navigator_(navigator) {
     navigator.registerView(session.main.windowName(), mainWindow);
     const std::filesystem::path& programDir = session.game.paths.programDir;
-    QWidget& splash = add(std::make_unique<SplashWindow>(session.splash, programDir));
-    // These come before the bar knows how far it goes, so they do not advance it.
-    add(std::make_unique<HousingWindow>(session.houses, programDir));
-    add(std::make_unique<FoodWindow>(session.food, programDir));
-    add(std::make_unique<FunWindow>(session.fun, programDir));
-    add(std::make_unique<JournalWindow>(session.journal, programDir));
-    splash.show();
-    splash.repaint();
-    for (const Step& step : kCountedSteps) {
-        add(step.build(session, programDir));
+    QWidget* splash = nullptr;
+    for (const Step& step : kSteps) {
+        std::unique_ptr<QWidget> view = step.build(session, programDir);
+        if (!view) continue;
+        QWidget& made = add(std::move(view));
+        if (step.splash == SplashStep::Shows) splash = &made;
+        if (step.splash != SplashStep::Counted) continue;
+        // The splash shows once the bar knows how far it goes.
+        if (!splash->isVisible()) splash->show();
         session.splash.advance();
         // The bar is drawn as it fills; the event loop does not run before start-up ends.
-        splash.repaint();
+        splash->repaint();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
