@@ -8,22 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "sim/null_stream.h"
 #include "sim/simulation.h"
-
-namespace {
-
-struct NullBuffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     using namespace kremnedol::sim;
     const int seeds = argc > 1 ? std::atoi(argv[1]) : 20;
     const int days = argc > 2 ? std::atoi(argv[2]) : 1000;
-    NullBuffer nothing;
-    std::ostream quiet(&nothing);
+    NullStream quiet;
     long long hours = 0;
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();

@@ -1,44 +1,40 @@
 #include "sim/autoplay/balance.h"
 
+#include <unistd.h>
 #include <filesystem>
-#include <sstream>
 
+#include "sim/autoplay/balance_figures.h"
+#include "sim/autoplay/balance_report.h"
+#include "sim/null_stream.h"
 #include "sim/simulation.h"
 
 namespace kremnedol::sim {
 
 namespace {
 
-const char* outcomeName(GameRecord::Outcome outcome) {
-    switch (outcome) {
-        case GameRecord::Outcome::Won:
-            return "won";
-        case GameRecord::Outcome::Died:
-            return "died";
-        case GameRecord::Outcome::Ended:
-            return "ended";
-        case GameRecord::Outcome::OutOfTime:
-            return "out of time";
-    }
-    return "?";
-}
-
-std::vector<GameRecord> playSeeds(const SimOptions& options, const PolicySettings& policy,
-                                  std::ostream& out, std::ostream& err) {
-    std::vector<GameRecord> games;
+// Plays every seed in a program folder of its own that goes when the games are over; false
+// when the policy played a line it could not.
+bool playSeeds(const SimOptions& options, const PolicySettings& policy,
+               std::vector<GameRecord>& games, std::ostream& out, std::ostream& err) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("kremnedol-balance-" + std::to_string(::getpid()) + "-" + policy.name);
+    std::filesystem::create_directories(folder);
+    bool played = true;
     for (std::uint64_t seed = options.seed; seed <= options.lastSeed; ++seed) {
         SimOptions game = options;
         game.mode = SimOptions::Mode::Autoplay;
         game.seed = static_cast<std::uint32_t>(seed);
-        game.dir = options.out / ("dir-" + policy.name);
-        std::ostringstream said;
-        const AutoplayResult result = autoplay(game, policy, said, err);
+        game.dir = folder;
+        NullStream unread;
+        const AutoplayResult result = autoplay(game, policy, unread, err);
+        played = played && result.status == 0;
         const GameRecord& r = result.record;
-        out << policy.name << " seed " << seed << ": " << outcomeName(r.outcome) << " on day "
+        out << policy.name << " seed " << seed << ": " << outcomeName(r.outcome) << ", day "
             << r.days << (r.reason.empty() ? "" : " (" + r.reason + ")") << '\n';
-        games.push_back(result.record);
+        games.push_back(r);
     }
-    return games;
+    std::filesystem::remove_all(folder);
+    return played;
 }
 
 }  // namespace
@@ -48,11 +44,15 @@ int runBalance(const SimOptions& options, std::ostream& out, std::ostream& err) 
     for (const PolicySettings& p : policies()) {
         if (options.policy.empty() || p.name == options.policy) chosen.push_back(&p);
     }
+    bool played = true;
     for (const PolicySettings* policy : chosen) {
-        std::filesystem::create_directories(options.out / ("dir-" + policy->name));
-        playSeeds(options, *policy, out, err);
+        std::vector<GameRecord> games;
+        played = playSeeds(options, *policy, games, out, err) && played;
+        for (const auto& file : writeBalanceReport(games, policy->name, options.out)) {
+            out << "report: " << file.string() << '\n';
+        }
     }
-    return 0;
+    return played ? 0 : 3;
 }
 
 }  // namespace kremnedol::sim

@@ -31,7 +31,7 @@ constexpr EventRow kEvents[] = {
     {"Украдены логины / stolen logins", &GameRecord::hackerLogins},
     {"Сгорели процессоры / burnt processors", &GameRecord::burntCpus},
     {"Сгорели модемы / burnt modems", &GameRecord::burntModems},
-    {"Сломаны винчестеры / broken drives", &GameRecord::brokenDrives},
+    {"Сломаны сидюки / broken CD drives", &GameRecord::brokenDrives},
 };
 
 // Whole numbers as they are, others to one decimal.
