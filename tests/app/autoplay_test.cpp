@@ -4,22 +4,11 @@
 #include <sstream>
 
 #include "sim/simulation.h"
+#include "sim_run.h"
 #include "temp_dir.h"
 
 namespace kremnedol::sim {
 namespace {
-
-struct SimRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-SimRun simulate(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runSimulation(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string readAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

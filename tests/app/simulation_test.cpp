@@ -5,22 +5,11 @@
 #include <sstream>
 
 #include "sim/simulation.h"
+#include "sim_run.h"
 #include "temp_dir.h"
 
 namespace kremnedol::sim {
 namespace {
-
-struct SimRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-SimRun simulate(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = runSimulation(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string lastLine(const std::string& text) {
     const auto end = text.find_last_not_of('\n');
