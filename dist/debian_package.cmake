@@ -2,14 +2,15 @@
 # by dpkg-shlibdeps; what the game only reads at run time is named here.
 set(CPACK_PACKAGE_NAME kremnedol)
 set(CPACK_PACKAGE_VENDOR "Кремнедол! developers")
-set(CPACK_PACKAGE_CONTACT "Кремнедол! developers <kremnedol@localhost>")
+# The game has no address of its own yet: a reserved domain that never reaches anybody.
+set(CPACK_PACKAGE_CONTACT "Кремнедол! developers <developers@kremnedol.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "life simulation of a late-nineties computer enthusiast")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "life simulation of a late-nineties computer enthusiast
- A single-player, Russian-language life simulation. You start as a lamer with
- $200 and an old 386, keep yourself fed and rested, work, upgrade your
- computer, furnish a home and climb to hacker through hacking missions, a BBS,
- your own programs and pirate CDs, while viruses, hostile hackers and the
- police strike back. One second of real time is one game hour.")
+# The long description only: cpack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A single-player, Russian-language life simulation. You start as a lamer with
+$200 and an old 386, keep yourself fed and rested, work, upgrade your
+computer, furnish a home and climb to hacker through hacking missions, a BBS,
+your own programs and pirate CDs, while viruses, hostile hackers and the
+police strike back. One second of real time is one game hour.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
