@@ -23,7 +23,8 @@ for file in usr/bin/kremnedol usr/bin/kremnedol-sim \
 done
 modules="$(find "$root/usr/lib" -name 'libcsf.so' -printf '%h')"
 [ -n "$modules" ] || fail "the encoder library is not installed"
-for module in libkremnedol_light_sound.so libkremnedol_mixer_sound.so libkremnedol_journal_plots.so; do
+for module in libkremnedol_light_sound.so libkremnedol_mixer_sound.so libkremnedol_journal_plots.so \
+    libkremnedol_balance_plots.so; do
     test -f "$modules/$module" || fail "not installed beside the encoder library: $module"
 done
 # The encoder library is found from the installed binary's own place, not from the build.
