@@ -43,12 +43,17 @@ bool Screen::reachable(std::string_view name) const {
     return !modal || modal->windowName() == name;
 }
 
+// A window that is not open, or a control that is hidden, shows the player nothing.
 ControlView Screen::view(std::string_view name, std::string_view control) const {
+    const ControlView nothing{.enabled = false, .visible = false};
+    if (!showing(name)) return nothing;
     const ControlBinding* found = binding(name, control);
-    if (found && found->view) return found->view();
-    const WindowModel* w = window(name);
-    if (w && control == name) return *w->control(control);
-    return ControlView{.enabled = false, .visible = false};
+    if (found && found->view) {
+        ControlView shown = found->view();
+        return shown.visible ? shown : nothing;
+    }
+    if (control == name) return *window(name)->control(control);
+    return nothing;
 }
 
 std::string Screen::text(std::string_view name, std::string_view control) const {

@@ -24,7 +24,8 @@ public:
     // Open and not behind a modal window.
     bool reachable(std::string_view window) const;
 
-    // What the control shows; an invisible, disabled view when the window has no such control.
+    // What the control shows; an invisible, disabled and empty view when the window is not open
+    // or has no such control, or the control is hidden.
     ControlView view(std::string_view window, std::string_view control) const;
     std::string text(std::string_view window, std::string_view control) const;
     int position(std::string_view window, std::string_view control) const;
