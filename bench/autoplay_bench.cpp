@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "sim/null_stream.h"
+#include "sim/scratch_folder.h"
 #include "sim/simulation.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::atoi(argv[1]) : 20;
     const int days = argc > 2 ? std::atoi(argv[2]) : 1000;
     NullStream quiet;
+    const ScratchFolder folder("bench");
     long long hours = 0;
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
             options.seed = static_cast<std::uint32_t>(seed);
             options.name = "Бенч";
             options.days = days;
-            options.dir = std::filesystem::temp_directory_path();
+            options.dir = folder.path();
             const AutoplayResult result = autoplay(options, policy, quiet, std::cerr);
             if (result.status != 0) return result.status;
             hours += result.record.days * 24LL;

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 
 #include "csf.h"
@@ -170,21 +169,18 @@ AutoplayResult autoplay(const SimOptions& options, const PolicySettings& policy,
         script << '\n';
     }
     RecordKeeper record(options.seed, policy.name);
-    std::unique_ptr<Screen> screen;
-    std::unique_ptr<Autoplayer> autoplayer;
-    // The autoplayer needs the session's screen and the session needs its lines: the lines
-    // come through this forwarder, filled in once both exist.
+    // The session needs its lines before the screen on it and the autoplayer exist: the lines
+    // come through this forwarder, filled in once they do.
     struct Forward : LineSource {
         LineSource* to = nullptr;
         std::optional<std::string> nextLine() override { return to->nextLine(); }
     } forward;
     Match match(options, out, &forward);
-    screen =
-        std::make_unique<Screen>(match.session(), [&match] { return match.player().topModal(); });
-    match.notices().watch([&screen](const std::string& text) { screen->noticed(text); });
-    autoplayer = std::make_unique<Autoplayer>(*screen, policy, options.days, record,
-                                              options.emitScript ? &script : nullptr);
-    forward.to = autoplayer.get();
+    Screen screen(match.session(), [&match] { return match.player().topModal(); });
+    match.notices().watch([&screen](const std::string& text) { screen.noticed(text); });
+    Autoplayer autoplayer(screen, policy, options.days, record,
+                          options.emitScript ? &script : nullptr);
+    forward.to = &autoplayer;
     int status = 0;
     try {
         status = match.play(out);
@@ -192,8 +188,8 @@ AutoplayResult autoplay(const SimOptions& options, const PolicySettings& policy,
         err << "autoplay:" << error.line() << ": " << error.what() << '\n';
         status = 3;
     }
-    screen->look();
-    record.finish(*screen, match.quitting());
+    screen.look();
+    record.finish(screen, match.quitting());
     return {status, record.record()};
 }
 

@@ -1,11 +1,11 @@
 #include "sim/autoplay/balance.h"
 
-#include <unistd.h>
 #include <filesystem>
 
 #include "sim/autoplay/balance_figures.h"
 #include "sim/autoplay/balance_report.h"
 #include "sim/null_stream.h"
+#include "sim/scratch_folder.h"
 #include "sim/simulation.h"
 
 namespace kremnedol::sim {
@@ -16,15 +16,13 @@ namespace {
 // when the policy played a line it could not.
 bool playSeeds(const SimOptions& options, const PolicySettings& policy,
                std::vector<GameRecord>& games, std::ostream& out, std::ostream& err) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("kremnedol-balance-" + std::to_string(::getpid()) + "-" + policy.name);
-    std::filesystem::create_directories(folder);
+    const ScratchFolder folder("balance-" + policy.name);
     bool played = true;
     for (std::uint64_t seed = options.seed; seed <= options.lastSeed; ++seed) {
         SimOptions game = options;
         game.mode = SimOptions::Mode::Autoplay;
         game.seed = static_cast<std::uint32_t>(seed);
-        game.dir = folder;
+        game.dir = folder.path();
         NullStream unread;
         const AutoplayResult result = autoplay(game, policy, unread, err);
         played = played && result.status == 0;
@@ -33,7 +31,6 @@ bool playSeeds(const SimOptions& options, const PolicySettings& policy,
             << r.days << (r.reason.empty() ? "" : " (" + r.reason + ")") << '\n';
         games.push_back(r);
     }
-    std::filesystem::remove_all(folder);
     return played;
 }
 

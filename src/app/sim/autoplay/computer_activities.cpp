@@ -172,7 +172,7 @@ private:
         if (!s.showing("TForm3")) {
             if (opened_) return;
             opened_ = true;
-            seat.memory.shopVisit = seat.status.date * 24 + seat.status.hour;
+            seat.memory.shopVisit = seat.status.hourStamp();
             click("TForm1", "sbbuy");
             click("TForm1", "psoft");
             wait(100);
@@ -339,8 +339,7 @@ ActivityPtr buyHardware(const PolicySettings& policy) {
 
 bool softwareWanted(const Seat& seat, const PolicySettings& policy) {
     const Status& s = seat.status;
-    const double hourStamp = s.date * 24 + s.hour;
-    return s.hour >= 9 && s.hour <= 21 && hourStamp - seat.memory.shopVisit >= 6 &&
+    return s.hour >= 9 && s.hour <= 21 && s.hourStamp() - seat.memory.shopVisit >= 6 &&
            s.money - 5 >= policy.reserve;
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <cmath>
 
+#include "rounding.h"
 #include "sim/autoplay/activities.h"
 
 namespace kremnedol::sim {
@@ -12,11 +12,6 @@ bool memoHas(const Screen& s, const char* window, std::string_view part) {
     const auto lines = s.view(window, "Memo1").items;
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
-}
-
-// Nearest whole number, halves to even, as the game rounds.
-int nearest(double x) {
-    return static_cast<int>(std::nearbyint(x));
 }
 
 class Press : public Activity {
@@ -168,7 +163,7 @@ private:
 
 // The risk number of a mission: being caught at a check is 1 in this.
 int missionRisk(const Status& s, bool masking) {
-    return (masking ? 1 : 0) + nearest(s.experience / 150.0) + 2;
+    return (masking ? 1 : 0) + Round(s.experience / 150.0) + 2;
 }
 
 class TakeMission : public Activity {
@@ -218,7 +213,7 @@ private:
         const Screen& s = seat.screen;
         const bool ownSoftware = memoHas(s, "TForm18", "своим софтом");
         if (ownSoftware) {
-            return nearest(seat.status.experience / 130.0) >= policy_.hqMissionRisk &&
+            return Round(seat.status.experience / 130.0) >= policy_.hqMissionRisk &&
                    seat.status.money >= 0;
         }
         const auto lines = s.view("TForm18", "Memo1").items;

@@ -9,7 +9,6 @@ namespace kremnedol::sim {
 struct Memory {
     std::set<std::string> ownedSystems{"Dos 5.0"};
     double lastBbsCall = -1;     // the day of the last call
-    double lastLamerTask = -1;   // the day a lamer was last asked
     double lastMissionTry = -1;  // the day offers last came up empty
     int missionTriesToday = 0;
     double installRefused = -1;  // the day an installation was refused for space

@@ -36,7 +36,7 @@ private:
         static const std::array<Offer, 4> kFood = {
             {{"bstol", 10}, {"bzab", 20}, {"bkafe", 30}, {"brest", 50}}};
         const Offer* meal = bestAffordable(kFood, seat.status.money - spent_, policy_.reserve / 2);
-        if (s.saw("Денег мало!") || s.position("TForm1", "eda") >= policy_.fillUpTo || !meal) {
+        if (s.saw("Денег мало!") || seat.status.satiety >= policy_.fillUpTo || !meal) {
             click("Tedaform", "bexit");
             return;
         }
@@ -69,7 +69,7 @@ private:
         static const std::array<Offer, 4> kFun = {
             {{"sbbar", 10}, {"sbkino", 20}, {"sbclub", 30}, {"sbdisco", 50}}};
         const Offer* outing = bestAffordable(kFun, seat.status.money - spent_, policy_.reserve / 2);
-        if (s.saw("Денег мало!") || s.position("TForm1", "ustal") >= policy_.fillUpTo || !outing ||
+        if (s.saw("Денег мало!") || seat.status.energy >= policy_.fillUpTo || !outing ||
             outings_ >= 4) {
             click("Tfunform", "sbexit");
             return;

@@ -19,10 +19,6 @@ bool letsTimePass(const std::string& line) {
 // Windows a player closes once he is done with them.
 constexpr const char* kLeftOpen[] = {"TForm3", "TForm4", "Thouses", "TForm8"};
 
-double hourStamp(const Status& s) {
-    return s.date * 24 + s.hour;
-}
-
 }  // namespace
 
 std::string Policy::next(const Screen& screen, const Status& status) {
@@ -64,7 +60,7 @@ std::string Policy::decide(const Screen& screen, const Status& status) {
         if (!current_) break;
         if (auto line = current_->next(seat)) return *line;
         // What ended at once would only do the same again within this hour.
-        if (!timePassedInCurrent_) doneThisHour_[typeid(*current_)] = hourStamp(status);
+        if (!timePassedInCurrent_) doneThisHour_[typeid(*current_)] = status.hourStamp();
         current_.reset();
     }
     // A window left open or on top by an activity that lost its way: close it.
@@ -126,7 +122,7 @@ ActivityPtr Policy::choose(const Seat& seat) const {
         ActivityPtr activity = wish();
         if (!activity) continue;
         const auto done = doneThisHour_.find(typeid(*activity));
-        if (done == doneThisHour_.end() || done->second != hourStamp(s)) return activity;
+        if (done == doneThisHour_.end() || done->second != s.hourStamp()) return activity;
     }
     return nullptr;
 }

@@ -46,7 +46,7 @@ RecordKeeper::RecordKeeper(std::uint32_t seed, std::string policy) {
 
 void RecordKeeper::observe(const Screen& screen, const Status& status) {
     countNotices(screen);
-    watchWindows(screen);
+    watchWindows(screen, status);
     sampleDay(status);
 }
 
@@ -64,7 +64,7 @@ void RecordKeeper::countNotices(const Screen& screen) {
     }
 }
 
-void RecordKeeper::watchWindows(const Screen& screen) {
+void RecordKeeper::watchWindows(const Screen& screen, const Status& status) {
     if (screen.showing("TForm21") && record_.winDay < 0) {
         record_.winDay = record_.days;
         record_.outcome = GameRecord::Outcome::Won;
@@ -74,8 +74,7 @@ void RecordKeeper::watchWindows(const Screen& screen) {
         const auto dash = notice.rfind("- ");
         if (dash != std::string::npos && notice.ends_with('!')) {
             const std::string title = notice.substr(dash + 2, notice.size() - dash - 3);
-            record_.moneyAtRank.emplace(
-                title, static_cast<int>(numberIn(screen.text("TForm1", "lbmoney"))));
+            record_.moneyAtRank.emplace(title, status.money);
         }
     }
     const bool attack = screen.showing("TForm6");

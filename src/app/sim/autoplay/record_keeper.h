@@ -24,7 +24,7 @@ public:
 
 private:
     void countNotices(const Screen& screen);
-    void watchWindows(const Screen& screen);
+    void watchWindows(const Screen& screen, const Status& status);
     void sampleDay(const Status& status);
     std::string whatHeldBack() const;
 

@@ -58,14 +58,10 @@ Status readStatus(const Screen& screen) {
     s.ram = screen.text(kMain, "ram");
     s.cd = screen.text(kMain, "cd");
     s.modem = screen.text(kMain, "modem");
-    s.hdd = screen.text(kMain, "hdd");
-    s.hddMb = megabytesIn(s.hdd);
-    s.multimedia = screen.text(kMain, "multi");
+    s.hddMb = megabytesIn(screen.text(kMain, "hdd"));
     s.os = screen.text(kMain, "os");
-    s.antivirus = screen.text(kMain, "anti");
     s.language = screen.text(kMain, "prog");
     s.job = screen.text(kMain, "lbjobname");
-    s.rank = screen.text(kMain, "lbstatus");
     s.antivirusLevel = antivirusLevelOf(screen.text(kMain, "lbankind"));
     s.freeMb = s.hddMb - shown(screen, "softl");
     s.connected = screen.text(kMain, "lbprn").starts_with("Провайдер");

@@ -15,9 +15,9 @@ struct Status {
     int comfort = 0;
     int hour = 0;
     double date = 0;  // the day the date panel shows, as a day number
-    std::string cpu, ram, cd, modem, hdd, multimedia;
+    std::string cpu, ram, cd, modem;
     int hddMb = 0;
-    std::string os, antivirus, language, job, rank;
+    std::string os, language, job;
     int antivirusLevel = 0;  // read off the antivirus kind
     int freeMb = 0;          // the disk less the software on it
     bool connected = false;
@@ -26,6 +26,9 @@ struct Status {
     bool ownProgram = false;
     int pirateCds = 0;
     bool cooler = false;
+
+    // Hours since the calendar began: a stamp to tell one game hour from another.
+    double hourStamp() const { return date * 24 + hour; }
 };
 
 Status readStatus(const Screen& screen);
