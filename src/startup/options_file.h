@@ -10,10 +10,13 @@
 
 namespace kremnedol {
 
+// A volume is a percent of full loudness.
+inline constexpr int kFullVolume = 100;
+
 // How loud the game plays, in percent, and whether it plays at all.
 struct SoundLevels {
-    int musicVolume = 100;
-    int soundVolume = 100;
+    int musicVolume = kFullVolume;
+    int soundVolume = kFullVolume;
     bool muted = false;
     bool operator==(const SoundLevels&) const = default;
 };

@@ -41,8 +41,10 @@ void OptionsWindowModel::bindVolume(const std::string& slider, const std::string
                                     std::string caption, int SoundLevels::*volume) {
     bind({.name = slider,
           .view = [this, volume] { return ControlView{.position = pendingLevels_.*volume}; },
-          .select = [this, volume](
-                        int percent) { pendingLevels_.*volume = std::clamp(percent, 0, 100); }});
+          .select =
+              [this, volume](int percent) {
+                  pendingLevels_.*volume = std::clamp(percent, 0, kFullVolume);
+              }});
     bindText(label, [this, caption = std::move(caption), volume] {
         return caption + std::to_string(pendingLevels_.*volume) + "%";
     });

@@ -16,7 +16,7 @@ void addVolume(QWidget& window, const char* label, const char* slider, int top) 
     addLabel(window, {}, {34, top, 300, 20}, label);
     auto* volume = new QSlider(Qt::Horizontal, &window);
     volume->setObjectName(slider);
-    volume->setRange(0, 100);
+    volume->setRange(0, kFullVolume);
     volume->setPageStep(10);
     volume->setGeometry(34, top + 22, 220, 22);
 }
