@@ -14,6 +14,9 @@ namespace kremnedol {
 class AntivirusModel : public WindowModel {
 public:
     static constexpr int kScanMs = 100;
+    // The search animation plays its frames this many times over while a scan runs.
+    static constexpr int kAnimationFrames = 8;
+    static constexpr int kAnimationLoops = 300;
 
     // `showAntivirusButton` shows the main window's antivirus button again on "Выход".
     AntivirusModel(Game& game, std::function<void()> showAntivirusButton);

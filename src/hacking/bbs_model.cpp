@@ -255,8 +255,8 @@ void BbsModel::transferTick() {
     const bool down = transfer_ == Transfer::Download;
     console_.back() = (down ? "Downloading files at: " : "Uploading files at: ") +
                       std::to_string(bps) + " bps...";
-    progress_ = std::min(progress_ + random_.Random(5) + 1, 100);
-    if (progress_ >= 100) {
+    progress_ = std::min(progress_ + random_.Random(5) + 1, kFullTransfer);
+    if (progress_ >= kFullTransfer) {
         transferTimer_.stop();
         const double kilobytesPerTick = double(bpsTotal_) / transferTicks_ / 1024;
         const int amount = random_.Random(Round(kilobytesPerTick)) + 1;

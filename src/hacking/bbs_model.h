@@ -18,6 +18,7 @@ public:
     static constexpr int kHeight = 200;
     static constexpr int kGrownHeight = 222;
     static constexpr int kEnlargedHeight = 270;
+    static constexpr int kFullTransfer = 100;  // the transfer bar's end
 
     explicit BbsModel(Game& game);
 

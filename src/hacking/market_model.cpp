@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kPoliceman = 3;
 constexpr int kClearingTicks = 3;
-constexpr std::size_t kPriceDigits = 3;
 
 }  // namespace
 

@@ -16,6 +16,7 @@ class MarketModel : public WindowModel {
 public:
     static constexpr int kDiscPictures = 14;
     static constexpr int kPeople = 4;  // three buyers, then the policeman
+    static constexpr int kPriceDigits = 3;
     static constexpr int kStep = 4;
     static constexpr int kWalkTicks = 33;
     static constexpr int kOffStage = 560;

@@ -40,7 +40,9 @@ bool ModelBinder::bindControl(const ControlBinding& control) {
     forwardInput(*widget, *this,
                  {.click = [this, name] { model_.click(name); },
                   .doubleClick = [this, name] { model_.doubleClick(name); },
-                  .select = [this, name](int value) { model_.select(name, value); }});
+                  .select = [this, name](int value) { model_.select(name, value); },
+                  .edit = [this, name](const std::string& text) { model_.edit(name, text); }});
+    if (isConsole(*widget)) widget->installEventFilter(this);
     return true;
 }
 
@@ -70,9 +72,11 @@ void ModelBinder::refresh() {
 }
 
 bool ModelBinder::eventFilter(QObject* watched, QEvent* event) {
-    // Keys reach the window itself when it has the focus or when the focused control ignores them.
-    if (watched == &view_ && event->type() == QEvent::KeyPress && model_.takesKeys()) {
-        for (const char32_t key : static_cast<QKeyEvent*>(event)->text().toUcs4()) model_.key(key);
+    // Keys reach the window itself when it has the focus or when the focused control ignores
+    // them; a console keeps every key typed into it, as a terminal does.
+    if (event->type() == QEvent::KeyPress && model_.takesKeys()) {
+        typeKeys(*static_cast<QKeyEvent*>(event));
+        if (watched != &view_) return true;
     }
     // Spontaneous show and hide events only mean the window was minimised or restored.
     if (watched == &view_ && !event->spontaneous()) {
@@ -80,6 +84,10 @@ bool ModelBinder::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Hide) model_.close();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ModelBinder::typeKeys(const QKeyEvent& event) {
+    for (const char32_t key : event.text().toUcs4()) model_.key(key);
 }
 
 }  // namespace kremnedol

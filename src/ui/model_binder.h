@@ -8,6 +8,8 @@
 
 #include "model/window_model.h"
 
+class QKeyEvent;
+
 namespace kremnedol {
 
 // Keeps a window's widgets in step with its model. Every control of the model drives the child
@@ -18,8 +20,10 @@ namespace kremnedol {
 // What a control drives, by the kind of its widget: a label its text; a button its text (not
 // for picture buttons), enabled, visible, checked and text colour; a progress bar, a slider and
 // a gauge their position; a list box its entries, its selected row (position), enabled and
-// visible; a group box its title; a menu entry its text, enabled, visible and checked. Keys
-// typed into the window go to the model when it takes keys.
+// visible; a group box its title; a menu entry its text, enabled, visible and checked; a memo or
+// a console its lines (a console keeps the newest in view); an edit box its text, enabled and
+// visible; tabs their page (position). Keys typed into the window, or into a console (a plain
+// text box that takes the focus), go to the model when it takes keys.
 // The view owns its binder; the model outlives both.
 class ModelBinder : public QObject {
 public:
@@ -43,6 +47,7 @@ private:
         std::vector<Sync> syncs;
     };
     bool bindControl(const ControlBinding& control);  // false when the view lacks it
+    void typeKeys(const QKeyEvent& event);
     Binding& binding(const std::string& name);
 
     WindowModel& model_;

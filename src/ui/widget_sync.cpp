@@ -5,8 +5,13 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <memory>
 
 #include "gauge_strip.h"
@@ -140,6 +145,51 @@ Sync groupSync(QGroupBox& group) {
     };
 }
 
+QString lines(const std::vector<std::string>& items) {
+    QStringList joined;
+    for (const std::string& item : items) joined << qt(item);
+    return joined.join(u'\n');
+}
+
+// A memo shows the control's lines; the reader keeps his place while they stay the same.
+Sync memoSync(QTextEdit& memo) {
+    return [&memo](const ControlView& view) {
+        const QString text = lines(view.items);
+        if (memo.toPlainText() != text) memo.setPlainText(text);
+    };
+}
+
+// A console shows the control's lines with the newest one in view, as a terminal does.
+Sync consoleSync(QPlainTextEdit& console) {
+    return [&console](const ControlView& view) {
+        const QString text = lines(view.items);
+        if (console.toPlainText() == text) return;
+        console.setPlainText(text);
+        console.verticalScrollBar()->setValue(console.verticalScrollBar()->maximum());
+    };
+}
+
+// An edit box shows the model's text without disturbing the player's own typing, and takes the
+// focus when it becomes usable, so the player can type at once.
+Sync lineEditSync(QLineEdit& box) {
+    return [&box](const ControlView& view) {
+        const QString text = qt(view.text);
+        if (box.text() != text) box.setText(text);
+        const bool arrived = view.enabled && !box.isEnabled();
+        showState(box, view);
+        if (arrived) box.setFocus();
+    };
+}
+
+// Tabs show the page the model has chosen (position).
+Sync tabsSync(QTabWidget& tabs) {
+    return [&tabs](const ControlView& view) {
+        const QSignalBlocker quiet(tabs);
+        tabs.setCurrentIndex(view.position);
+        showState(tabs, view);
+    };
+}
+
 Sync actionSync(QAction& action) {
     return [&action](const ControlView& view) {
         action.setText(withMnemonic(qt(view.text), action.property(kMnemonicProperty).toString()));
@@ -159,6 +209,11 @@ QString withMnemonic(const QString& text, const QString& letter) {
     return shown;
 }
 
+bool isConsole(const QObject& widget) {
+    const auto* console = qobject_cast<const QPlainTextEdit*>(&widget);
+    return console && console->focusPolicy() != Qt::NoFocus;
+}
+
 Sync widgetSync(QObject& widget) {
     if (auto* gauge = qobject_cast<GaugeStrip*>(&widget)) return gaugeSync(*gauge);
     if (auto* gauge = qobject_cast<PercentGauge*>(&widget)) return percentSync(*gauge);
@@ -172,6 +227,10 @@ Sync widgetSync(QObject& widget) {
     if (auto* slider = qobject_cast<QAbstractSlider*>(&widget)) return sliderSync(*slider);
     if (auto* group = qobject_cast<QGroupBox*>(&widget)) return groupSync(*group);
     if (auto* action = qobject_cast<QAction*>(&widget)) return actionSync(*action);
+    if (auto* memo = qobject_cast<QTextEdit*>(&widget)) return memoSync(*memo);
+    if (auto* console = qobject_cast<QPlainTextEdit*>(&widget)) return consoleSync(*console);
+    if (auto* box = qobject_cast<QLineEdit*>(&widget)) return lineEditSync(*box);
+    if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) return tabsSync(*tabs);
     return {};
 }
 
@@ -192,6 +251,11 @@ void forwardInput(QObject& widget, QObject& context, const ControlInput& input) 
                          });
     } else if (auto* slider = qobject_cast<QAbstractSlider*>(&widget)) {
         QObject::connect(slider, &QAbstractSlider::valueChanged, &context, input.select);
+    } else if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
+        QObject::connect(box, &QLineEdit::textEdited, &context,
+                         [edit = input.edit](const QString& text) { edit(text.toStdString()); });
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
+        QObject::connect(tabs, &QTabWidget::currentChanged, &context, input.select);
     }
 }
 

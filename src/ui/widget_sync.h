@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "model/window_model.h"
 
@@ -23,11 +24,15 @@ struct ControlInput {
     std::function<void()> click;
     std::function<void()> doubleClick;
     std::function<void(int)> select;
+    std::function<void(const std::string&)> edit;
 };
 
+// Whether `widget` is a console: a plain text box that takes the focus, whose keys are the
+// window's keys.
+bool isConsole(const QObject& widget);
+
 // Connects `widget` to the input its kind can give: buttons and menu entries click, hover labels
-// double-click, sliders select a value,
-// list boxes a row.
+// double-click, sliders select a value, list boxes a row, tabs a page, edit boxes the text typed.
 void forwardInput(QObject& widget, QObject& context, const ControlInput& input);
 
 }  // namespace kremnedol

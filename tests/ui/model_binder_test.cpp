@@ -2,10 +2,16 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <optional>
 
 #include "gauge_strip.h"
 #include "hover_label.h"
@@ -188,6 +194,108 @@ TEST_F(BinderFixture, TheModelShowsAndClosesWithItsView) {
     EXPECT_FALSE(model.isShowing());
     view.show();
     EXPECT_TRUE(model.isShowing());
+}
+
+// A window with the controls that hold text: an edit box, pages, a memo, a log that never takes
+// the focus, and a console that takes the window's keys.
+class TextModel : public WindowModel {
+public:
+    TextModel() : WindowModel("TFormText") {
+        bind({.name = "edname",
+              .view = [this] { return ControlView{.text = name, .enabled = nameEnabled}; },
+              .edit = [this](const std::string& text) { name = text; }});
+        bind({.name = "pages",
+              .view = [this] { return ControlView{.position = page}; },
+              .select = [this](int chosen) { page = chosen; }});
+        for (const char* text : {"memo", "log", "console"}) {
+            bind({.name = text, .view = [this] { return ControlView{.items = lines}; }});
+        }
+        bindKeys([this](char32_t key) { keys += static_cast<char>(key); });
+    }
+    void poke() { changed(); }
+
+    std::string name = "Вася";
+    bool nameEnabled = true;
+    int page = 1;
+    std::vector<std::string> lines{"первая", "вторая"};
+    std::string keys;
+};
+
+struct TextFixture : ::testing::Test {
+    TextFixture()
+        : box(add<QLineEdit>(view, "edname")),
+          pages(add<QTabWidget>(view, "pages")),
+          memo(add<QTextEdit>(view, "memo")),
+          log(add<QPlainTextEdit>(view, "log")),
+          console(add<QPlainTextEdit>(view, "console")) {
+        pages->addTab(new QWidget, "one");
+        pages->addTab(new QWidget, "two");
+        log->setFocusPolicy(Qt::NoFocus);
+        for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{log, console})
+            area->setGeometry(0, 0, 80, 40);
+        binder.emplace(model, view);
+        view.show();
+    }
+
+    TextModel model;
+    QWidget view;
+    QLineEdit* box;
+    QTabWidget* pages;
+    QTextEdit* memo;
+    QPlainTextEdit* log;
+    QPlainTextEdit* console;
+    std::optional<ModelBinder> binder;
+};
+
+TEST_F(TextFixture, AnEditBoxShowsTheModelsTextAndPassesOnWhatIsTyped) {
+    EXPECT_EQ(box->text(), "Вася");
+    box->clear();
+    QTest::keyClicks(box, "Nora");
+    EXPECT_EQ(model.name, "Nora");
+    model.name = "Петя";
+    model.poke();
+    EXPECT_EQ(box->text(), "Петя");
+}
+
+TEST_F(TextFixture, AnEditBoxTakesTheFocusWhenItBecomesUsable) {
+    model.nameEnabled = false;
+    model.poke();
+    console->setFocus();
+    EXPECT_FALSE(box->isEnabled());
+    model.nameEnabled = true;
+    model.poke();
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(view.focusWidget(), box);
+    console->setFocus();
+    model.poke();
+    EXPECT_EQ(view.focusWidget(), console) << "only its arrival takes the focus";
+}
+
+TEST_F(TextFixture, PagesFollowTheModelAndReportThePlayersChoice) {
+    EXPECT_EQ(pages->currentIndex(), 1);
+    pages->setCurrentIndex(0);
+    EXPECT_EQ(model.page, 0);
+    model.page = 1;
+    model.poke();
+    EXPECT_EQ(pages->currentIndex(), 1);
+}
+
+TEST_F(TextFixture, MemosAndConsolesShowTheLinesAndAConsoleKeepsTheNewestInView) {
+    EXPECT_EQ(memo->toPlainText(), "первая\nвторая");
+    EXPECT_EQ(log->toPlainText(), "первая\nвторая");
+    for (int i = 0; i < 40; ++i) model.lines.push_back("строка " + std::to_string(i));
+    model.poke();
+    EXPECT_GT(console->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(console->verticalScrollBar()->value(), console->verticalScrollBar()->maximum());
+    EXPECT_TRUE(console->toPlainText().endsWith("строка 39"));
+}
+
+TEST_F(TextFixture, KeysTypedIntoAConsoleReachTheModelOnce) {
+    QTest::keyClicks(console, "fd");
+    EXPECT_EQ(model.keys, "fd") << "the window does not get them a second time";
+    EXPECT_TRUE(console->toPlainText().startsWith("первая")) << "the console itself types nothing";
+    QTest::keyClicks(&view, "u");
+    EXPECT_EQ(model.keys, "fdu") << "keys typed into the window itself";
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "gauge_strip.h"
 #include "hover_label.h"
 #include "hover_picture_button.h"
+#include "main/hidden_prompt.h"
 #include "main/main_window_menus.h"
+#include "need.h"
 #include "overlay_button.h"
 #include "pictures.h"
 
@@ -204,10 +206,12 @@ void addMoney(QWidget& window) {
     money->hide();
     auto* speed = new QSlider(Qt::Horizontal, group);
     speed->setObjectName("tb");
-    speed->setRange(55, 1000);
+    speed->setRange(HiddenPrompt::kFastest, HiddenPrompt::kSlowest);
     speed->setGeometry(190, 30, 80, 20);
     speed->setFocusPolicy(Qt::NoFocus);
-    speed->setToolTip("Тест: скорость часов, от 55 до 1000 мс на игровой час");
+    speed->setToolTip(QStringLiteral("Тест: скорость часов, от %1 до %2 мс на игровой час")
+                          .arg(HiddenPrompt::kFastest)
+                          .arg(HiddenPrompt::kSlowest));
     speed->hide();
 }
 
@@ -227,7 +231,7 @@ QGroupBox* addMood(QWidget& window) {
         y += 24;
     }
     for (QProgressBar* bar : group->findChildren<QProgressBar*>()) {
-        bar->setRange(0, 100);
+        bar->setRange(Need::kMin, Need::kMax);
         bar->setTextVisible(false);
     }
     return group;

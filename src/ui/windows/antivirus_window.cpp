@@ -47,7 +47,7 @@ void AntivirusWindow::showEvent(QShowEvent* event) {
 
 void AntivirusWindow::loadFrames() {
     if (!frames_.empty()) return;
-    for (int i = 1; i <= kFrames; ++i) {
+    for (int i = 1; i <= AntivirusModel::kAnimationFrames; ++i) {
         const std::string file = "scan" + std::to_string(i) + ".png";
         frames_.push_back(loadPicture(programDir(), file.c_str()));
     }
@@ -67,11 +67,11 @@ void AntivirusWindow::animate(bool on) {
 }
 
 void AntivirusWindow::nextFrame() {
-    if (++shownFrames_ >= kFrames * kLoops) {
+    if (++shownFrames_ >= AntivirusModel::kAnimationFrames * AntivirusModel::kAnimationLoops) {
         frameTimer_.stop();
         return;
     }
-    frame_ = (frame_ + 1) % kFrames;
+    frame_ = (frame_ + 1) % AntivirusModel::kAnimationFrames;
     animation_->setPixmap(frames_[frame_]);
 }
 

@@ -18,10 +18,7 @@ class AntivirusWindow : public GameDialog {
 public:
     AntivirusWindow(AntivirusModel& model, const std::filesystem::path& programDir);
 
-    static constexpr int kFrames = 8;
     static constexpr int kFrameMs = 110;
-    // The animation loops this many times at most, like the stock one it stands in for.
-    static constexpr int kLoops = 300;
 
 protected:
     void buildControls() override;

@@ -14,26 +14,6 @@ namespace {
 constexpr int kWidth = 230;
 constexpr int kNameTop = 96;
 
-QLineEdit* addNameBox(QWidget& group, BbsOptionsModel& model) {
-    auto* box = new QLineEdit(&group);
-    box->setObjectName("Edit1");
-    box->setGeometry(10, 22, 112, 24);
-    QObject::connect(box, &QLineEdit::textEdited, box,
-                     [&model](const QString& text) { model.edit("Edit1", text.toStdString()); });
-    return box;
-}
-
-// The box takes the focus as soon as it has slid in.
-ModelBinder::Sync nameBox(QLineEdit& box) {
-    return [&box](const ControlView& view) {
-        const QString text = QString::fromStdString(view.text);
-        if (box.text() != text) box.setText(text);
-        const bool arrived = view.enabled && !box.isEnabled();
-        box.setEnabled(view.enabled);
-        if (arrived) box.setFocus();
-    };
-}
-
 }  // namespace
 
 BbsOptionsWindow::BbsOptionsWindow(BbsOptionsModel& model, const std::filesystem::path& programDir)
@@ -51,9 +31,10 @@ void BbsOptionsWindow::buildControls() {
     // Enter in the name box confirms the name.
     addButton(*group, "bbok", {}, {128, 20, 40, 28})->setDefault(true);
 
-    QLineEdit* name = addNameBox(*group, model_);
+    auto* name = new QLineEdit(group);
+    name->setObjectName("Edit1");
+    name->setGeometry(10, 22, 112, 24);
     ModelBinder& binder = bindModel();
-    binder.showWith("Edit1", nameBox(*name));
     binder.alsoShow("bbsname",
                     [group](const ControlView& view) { group->move(view.position, kNameTop); });
     binder.alsoShow(windowName(), [this](const ControlView&) {

@@ -1,11 +1,9 @@
 #include "bbs_window.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "form_parts.h"
 
@@ -45,18 +43,13 @@ QProgressBar {
 QProgressBar::chunk { background: #00aaaa; }
 )";
 
-ModelBinder::Sync terminalLines(QPlainTextEdit& console) {
+// The board paints its text in its own colour, on black once connected.
+ModelBinder::Sync terminalColours(QPlainTextEdit& console) {
     return [&console](const ControlView& view) {
         const QColor text(static_cast<QRgb>(view.textColour.value_or(0)));
         const QColor ground = view.checked ? Qt::black : Qt::white;
         console.setStyleSheet(QString("QPlainTextEdit { color: %1; background: %2; }")
                                   .arg(text.name(), ground.name()));
-        QStringList lines;
-        for (const std::string& line : view.items) lines << QString::fromStdString(line);
-        const QString all = lines.join(u'\n');
-        if (console.toPlainText() == all) return;
-        console.setPlainText(all);
-        console.verticalScrollBar()->setValue(console.verticalScrollBar()->maximum());
     };
 }
 
@@ -79,29 +72,19 @@ void BbsWindow::buildControls() {
     console->setReadOnly(true);
     console->setTextInteractionFlags(Qt::NoTextInteraction);
     console->setCursorWidth(0);
-    console->installEventFilter(this);
 
     addLabel(*this, {}, {8, 200, 140, 18}, "Label1");
     auto* bar = new QProgressBar(this);
     bar->setObjectName("pb1");
     bar->setGeometry(150, 200, kWidth - 158, 18);
-    bar->setRange(0, 100);
+    bar->setRange(0, BbsModel::kFullTransfer);
     addButton(*this, "binc", {}, {8, 232, kWidth - 16, 28});
 
     ModelBinder& binder = bindModel();
-    binder.showWith("Memo1", terminalLines(*console));
+    binder.alsoShow("Memo1", terminalColours(*console));
     binder.alsoShow(windowName(),
                     [this](const ControlView&) { setFixedSize(kWidth, model_.height()); });
     console->setFocus();
-}
-
-// The console takes the board's keys, as a terminal does.
-bool BbsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched->objectName() == "Memo1") {
-        for (const char32_t key : static_cast<QKeyEvent*>(event)->text().toUcs4()) model_.key(key);
-        return true;
-    }
-    return GameDialog::eventFilter(watched, event);
 }
 
 }  // namespace kremnedol

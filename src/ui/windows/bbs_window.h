@@ -14,7 +14,6 @@ public:
 
 protected:
     void buildControls() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     BbsModel& model_;

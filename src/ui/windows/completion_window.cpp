@@ -48,7 +48,7 @@ void CompletionWindow::buildControls() {
 
     addButton(*panel, "SpeedButton1", {}, {50, 212, 240, 32});
     addButton(*panel, "SpeedButton2", {}, {50, 256, 240, 32})->setDefault(true);
-    bindModel().showWith("Memo1", memoLines(*story));
+    bindModel();
 }
 
 }  // namespace kremnedol

@@ -55,30 +55,24 @@ QLabel* addHousePicture(QWidget& page, const char* name, const QRect& geometry) 
 }  // namespace
 
 HousingWindow::HousingWindow(HousingModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"houses.jpg", {600, 470}, Frame::Captioned}), model_(model) {
+    : GameDialog(model, programDir, {"houses.jpg", {600, 470}, Frame::Captioned}) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void HousingWindow::buildControls() {
-    pages_ = new QTabWidget(this);
-    pages_->setObjectName("pc1");
-    pages_->setGeometry(12, 12, 576, 404);
-    pages_->setStyleSheet(kPages);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("pc1");
+    pages->setGeometry(12, 12, 576, 404);
+    pages->setStyleSheet(kPages);
     auto* home = new QWidget;
     auto* buy = new QWidget;
     buildHomePage(*home);
     buildBuyPage(*buy);
-    pages_->addTab(home, "Твой дом");
-    pages_->addTab(buy, "Купить");
+    pages->addTab(home, "Твой дом");
+    pages->addTab(buy, "Купить");
     addButton(*this, "bclose", {}, {470, 426, 118, 32})->setDefault(true);
 
     ModelBinder& binder = bindModel();
-    binder.showWith("pc1", [this](const ControlView& view) {
-        const QSignalBlocker quiet(pages_);
-        pages_->setCurrentIndex(view.position);
-    });
-    connect(pages_, &QTabWidget::currentChanged, this,
-            [this](int page) { model_.select("pc1", page); });
     binder.showWith("curim", housePicture(*findChild<QLabel*>("curim")));
     binder.showWith("imav", housePicture(*findChild<QLabel*>("imav")));
 }
@@ -102,9 +96,10 @@ void HousingWindow::buildBuyPage(QWidget& page) {
         QPushButton* button =
             addButton(page, category.button, category.buttonCaption, {14, y, 160, 34});
         auto* menu = new QMenu(button);
-        for (int grade = 1; grade <= 6; ++grade) {
-            QAction* item = menu->addAction(category.items[grade - 1]);
-            item->setObjectName(category.itemPrefix + QString::number(grade));
+        int grade = 0;
+        for (const char* caption : category.items) {
+            QAction* item = menu->addAction(caption);
+            item->setObjectName(category.itemPrefix + QString::number(++grade));
         }
         connect(button, &QPushButton::clicked, menu, [menu] { menu->popup(QCursor::pos()); });
         y += 44;

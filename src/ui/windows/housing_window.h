@@ -7,7 +7,6 @@
 #include "housing_model.h"
 
 class QLabel;
-class QTabWidget;
 
 namespace kremnedol {
 
@@ -28,8 +27,6 @@ private:
     const QPixmap& house(int tier);
     ModelBinder::Sync housePicture(QLabel& picture);
 
-    HousingModel& model_;
-    QTabWidget* pages_ = nullptr;
     std::array<QPixmap, kHouseTiers> houses_;
 };
 

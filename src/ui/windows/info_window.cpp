@@ -47,7 +47,7 @@ void InfoWindow::buildControls() {
     layout->addWidget(memo, 1);
     layout->addLayout(buttons);
 
-    bindModel().showWith("Memo1", memoLines(*memo));
+    bindModel();
 }
 
 }  // namespace kremnedol

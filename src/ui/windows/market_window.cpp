@@ -32,30 +32,21 @@ QLabel {
 }
 )";
 
-QLineEdit* addPriceBox(QWidget& parent, MarketModel& model) {
+// The box takes digits only, as many as a price may have.
+void addPriceBox(QWidget& parent) {
     auto* box = new QLineEdit(&parent);
     box->setObjectName("edprice");
     box->setGeometry(240, 362, 56, 28);
-    box->setMaxLength(3);
+    box->setMaxLength(MarketModel::kPriceDigits);
     box->setAlignment(Qt::AlignCenter);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,3}"), box));
-    QObject::connect(box, &QLineEdit::textEdited, box,
-                     [&model](const QString& text) { model.edit("edprice", text.toStdString()); });
-    return box;
-}
-
-// The box shows the price the model holds; the player's own typing is left where it is.
-ModelBinder::Sync priceText(QLineEdit& box) {
-    return [&box](const ControlView& view) {
-        const QString text = QString::fromStdString(view.text);
-        if (box.text() != text) box.setText(text);
-    };
+    const QRegularExpression digits(QStringLiteral("\\d{0,%1}").arg(MarketModel::kPriceDigits));
+    box->setValidator(new QRegularExpressionValidator(digits, box));
 }
 
 }  // namespace
 
 MarketWindow::MarketWindow(MarketModel& model, const std::filesystem::path& programDir)
-    : GameDialog(model, programDir, {"market.jpg", {600, 420}, Frame::Captioned}), model_(model) {}
+    : GameDialog(model, programDir, {"market.jpg", {600, 420}, Frame::Captioned}) {}
 
 void MarketWindow::buildControls() {
     lookLikeHeading(*addLabel(*this, {}, {24, 18, 360, 26}, "Label2"), 13);
@@ -91,9 +82,8 @@ void MarketWindow::buildControls() {
     addButton(*this, "Button1", {}, {310, 360, 120, 32})->setDefault(true);
     addButton(*this, "SpeedButton1", {}, {454, 360, 120, 32});
 
-    QLineEdit* price = addPriceBox(*this, model_);
+    addPriceBox(*this);
     ModelBinder& binder = bindModel();
-    binder.showWith("edprice", priceText(*price));
     for (const auto& [name, picture] : pictures) binder.showWith(name, showOrHide(*picture));
     for (const auto& [name, picture] : people) binder.showWith(name, placeSideways(*picture));
     binder.showWith("bubble", showOrHide(*bubble));

@@ -14,9 +14,6 @@ public:
 
 protected:
     void buildControls() override;
-
-private:
-    MarketModel& model_;
 };
 
 }  // namespace kremnedol

@@ -107,13 +107,6 @@ QTextEdit* addMemo(QWidget& parent, const char* name) {
     return memo;
 }
 
-ModelBinder::Sync memoLines(QTextEdit& memo) {
-    return [&memo](const ControlView& view) {
-        const QString text = joinedLines(view.items);
-        if (memo.toPlainText() != text) memo.setPlainText(text);
-    };
-}
-
 QString joinedLines(const std::vector<std::string>& lines) {
     QStringList joined;
     for (const std::string& line : lines) joined << QString::fromStdString(line);

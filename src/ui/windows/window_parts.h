@@ -25,8 +25,6 @@ QListWidget* addListBox(QWidget& parent, const char* name, const QRect& geometry
 QCheckBox* addCheckBox(QWidget& parent, const char* name, const QRect& geometry);
 // A read-only memo with its lines centred. Its position is left to the caller.
 QTextEdit* addMemo(QWidget& parent, const char* name);
-// Shows a control's lines in `memo`; the reader keeps his place while they stay the same.
-ModelBinder::Sync memoLines(QTextEdit& memo);
 QString joinedLines(const std::vector<std::string>& lines);
 
 }  // namespace kremnedol
