@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -239,6 +240,10 @@ void forwardInput(QObject& widget, QObject& context, const ControlInput& input) 
         QObject::connect(button, &QAbstractButton::clicked, &context, input.click);
     } else if (auto* action = qobject_cast<QAction*>(&widget)) {
         QObject::connect(action, &QAction::triggered, &context, input.click);
+        // The title of a menu runs its command as the menu opens.
+        if (auto* menu = action->menu<QMenu*>()) {
+            QObject::connect(menu, &QMenu::aboutToShow, &context, input.click);
+        }
     } else if (auto* label = qobject_cast<HoverLabel*>(&widget)) {
         QObject::connect(label, &HoverLabel::doubleClicked, &context, input.doubleClick);
     } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {

@@ -31,7 +31,8 @@ struct ControlInput {
 // window's keys.
 bool isConsole(const QObject& widget);
 
-// Connects `widget` to the input its kind can give: buttons and menu entries click, hover labels
+// Connects `widget` to the input its kind can give: buttons, menu entries and menu titles (as the
+// menu opens) click, hover labels
 // double-click, sliders select a value, list boxes a row, tabs a page, edit boxes the text typed.
 void forwardInput(QObject& widget, QObject& context, const ControlInput& input);
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "need.h"
 #include "pictures.h"
 #include "system_date.h"
 
@@ -29,7 +30,7 @@ MainWindow::MainWindow(Game& game, MainWindowModel& model, QWidget* parent)
     programmingButton_ = findChild<QWidget*>("sbprwr");
     watchTheMouse();
     bindToModel();
-    connectMenus();
+    popUpBuyMenuOnClick();
 }
 
 MainWindow::~MainWindow() = default;
@@ -54,15 +55,14 @@ void MainWindow::showNeedsUnderThePointer() {
         QWidget* bar = findChild<QWidget*>(name);
         binder_->alsoShow(
             name, [bar, caption = QString::fromUtf8(caption)](const ControlView& need) {
-                bar->setToolTip(QStringLiteral("%1: %2 из 100").arg(caption).arg(need.position));
+                bar->setToolTip(
+                    QStringLiteral("%1: %2 из %3").arg(caption).arg(need.position).arg(Need::kMax));
             });
     }
 }
 
-// Two commands need the view beyond the binder: opening the Internet menu is a command of its
-// own, and "Купить" pops up its menu once the model has played the click.
-void MainWindow::connectMenus() {
-    connect(menus_.internet, &QMenu::aboutToShow, this, [this] { model_.click("minternet"); });
+// "Купить" pops up its menu once the model has played the click.
+void MainWindow::popUpBuyMenuOnClick() {
     auto* buy = findChild<QAbstractButton*>("sbbuy");
     connect(buy, &QAbstractButton::clicked, this, &MainWindow::popUpBuyMenu);
 }

@@ -40,7 +40,7 @@ private:
 
     void bindToModel();
     void showNeedsUnderThePointer();
-    void connectMenus();
+    void popUpBuyMenuOnClick();
     void popUpBuyMenu();
     void watchTheMouse();
     void showForm();

@@ -123,12 +123,7 @@ MainWindowMenus buildMainWindowMenus(QWidget& window, const std::filesystem::pat
     auto* bar = new QMenuBar(&window);
     // The menu row belongs to the window's picture, never to a desktop-wide menu.
     bar->setNativeMenuBar(false);
-    QMenu* internet = nullptr;
-    for (const Entry& entry : menuRow()) {
-        QMenu* menu = buildMenu(*bar, entry, pictures);
-        bar->addMenu(menu);
-        if (menu->menuAction()->objectName() == "minternet") internet = menu;
-    }
+    for (const Entry& entry : menuRow()) bar->addMenu(buildMenu(*bar, entry, pictures));
     // The help menu keeps to the right end of the row, so that the blinking "Internet" title,
     // which empties now and then, moves nothing after it.
     auto* help = new QMenuBar(bar);
@@ -137,7 +132,7 @@ MainWindowMenus buildMainWindowMenus(QWidget& window, const std::filesystem::pat
     // Only a picture shows there, so the pointer resting on it says what it holds.
     help->setToolTip("Справка: об игре, инфо, холл славы");
     bar->setCornerWidget(help, Qt::TopRightCorner);
-    return {.bar = bar, .internet = internet, .buy = buildMenu(window, kBuyMenu, pictures)};
+    return {.bar = bar, .buy = buildMenu(window, kBuyMenu, pictures)};
 }
 
 }  // namespace kremnedol

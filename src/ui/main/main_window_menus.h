@@ -14,8 +14,7 @@ inline constexpr int kMenuBarHeight = 24;
 // The menus of the main window that the window keeps handling once they are built.
 struct MainWindowMenus {
     QMenuBar* bar;
-    QMenu* internet;  // opening it is a command of its own
-    QMenu* buy;       // pops up under the "Купить" button
+    QMenu* buy;  // pops up under the "Купить" button
 };
 
 // Builds the menu row and the "Купить" pop-up. Every entry is named for the control of the model
