@@ -10,6 +10,14 @@
 
 namespace kremnedol {
 
+namespace {
+
+bool movesFocusOrCloses(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Escape;
+}
+
+}  // namespace
+
 ModelBinder::ModelBinder(WindowModel& model, QWidget& view) : model_(model), view_(view) {
     QStringList missing;
     for (const ControlBinding& control : model_.controls()) {
@@ -73,10 +81,16 @@ void ModelBinder::refresh() {
 
 bool ModelBinder::eventFilter(QObject* watched, QEvent* event) {
     // Keys reach the window itself when it has the focus or when the focused control ignores
-    // them; a console keeps every key typed into it, as a terminal does.
+    // them; a console keeps every key typed into it, as a terminal does, but those that move the
+    // focus or close the window.
     if (event->type() == QEvent::KeyPress && model_.takesKeys()) {
-        typeKeys(*static_cast<QKeyEvent*>(event));
-        if (watched != &view_) return true;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (watched == &view_) {
+            typeKeys(key);
+        } else if (!movesFocusOrCloses(key)) {
+            typeKeys(key);
+            return true;
+        }
     }
     // Spontaneous show and hide events only mean the window was minimised or restored.
     if (watched == &view_ && !event->spontaneous()) {

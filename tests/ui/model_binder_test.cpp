@@ -231,6 +231,7 @@ struct TextFixture : ::testing::Test {
         pages->addTab(new QWidget, "one");
         pages->addTab(new QWidget, "two");
         log->setFocusPolicy(Qt::NoFocus);
+        console->setReadOnly(true);
         for (QAbstractScrollArea* area : std::initializer_list<QAbstractScrollArea*>{log, console})
             area->setGeometry(0, 0, 80, 40);
         binder.emplace(model, view);
@@ -296,6 +297,15 @@ TEST_F(TextFixture, KeysTypedIntoAConsoleReachTheModelOnce) {
     EXPECT_TRUE(console->toPlainText().startsWith("первая")) << "the console itself types nothing";
     QTest::keyClicks(&view, "u");
     EXPECT_EQ(model.keys, "fdu") << "keys typed into the window itself";
+}
+
+TEST_F(TextFixture, TabLeavesAConsole) {
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    console->setFocus();
+    QTest::keyClick(console, Qt::Key_Tab);
+    EXPECT_NE(view.focusWidget(), console);
+    EXPECT_EQ(model.keys, "");
 }
 
 }  // namespace
