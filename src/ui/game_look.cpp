@@ -45,6 +45,9 @@ QPushButton:hover {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a68a8, stop:1 #1a3863);
     border-color: #8cbcff;
 }
+QPushButton:focus {
+    border-color: #ffb23c;
+}
 QPushButton:pressed {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0d1f3b, stop:1 #1d3b66);
 }

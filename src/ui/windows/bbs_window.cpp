@@ -26,6 +26,7 @@ QPushButton {
     padding: 2px;
 }
 QPushButton:hover { background: #0000d0; }
+QPushButton:focus { border-color: #ffffff; }
 QPushButton:disabled { color: #5555ff; background: #000060; }
 QPlainTextEdit {
     font: 11pt "DejaVu Sans Mono";
