@@ -48,6 +48,26 @@ QPushButton:hover {
 QPushButton:focus {
     border-color: #ffb23c;
 }
+QSlider::groove:horizontal {
+    height: 4px;
+    background: #122848;
+    border: 1px solid #2d5a88;
+    border-radius: 2px;
+}
+QSlider::sub-page:horizontal {
+    background: #4a7bb5;
+    border-radius: 2px;
+}
+QSlider::handle:horizontal {
+    width: 10px;
+    margin: -6px 0px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #3a68a8, stop:1 #1a3863);
+    border: 1px solid #8cbcff;
+    border-radius: 3px;
+}
+QSlider::handle:horizontal:focus {
+    border-color: #ffb23c;
+}
 QPushButton:pressed {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0d1f3b, stop:1 #1d3b66);
 }

@@ -39,6 +39,9 @@ QCheckBox::indicator:checked {
     border-color: #7dffab;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7dffab, stop:1 #17a24a);
 }
+QCheckBox::indicator:focus {
+    border: 2px solid #ffb23c;
+}
 )";
 
 constexpr const char* kListBox = R"(
