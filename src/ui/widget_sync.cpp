@@ -91,8 +91,13 @@ Sync listSync(QListWidget& list) {
             list.clear();
             for (const std::string& item : view.items) list.addItem(qt(item));
         }
-        list.setCurrentRow(view.position);
-        if (view.position < 0) list.clearSelection();
+        if (view.position < 0) {
+            // No row is current either, so that reaching the list by Tab chooses nothing.
+            list.setCurrentIndex(QModelIndex());
+            list.clearSelection();
+        } else {
+            list.setCurrentRow(view.position);
+        }
         showState(list, view);
     };
 }

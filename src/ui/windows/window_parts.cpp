@@ -51,6 +51,9 @@ QListWidget {
     border-radius: 3px;
     outline: none;
 }
+QListWidget:focus {
+    border-color: #ffb23c;
+}
 QListWidget::item {
     padding: 1px 4px;
 }
@@ -84,7 +87,7 @@ QListWidget* addListBox(QWidget& parent, const char* name, const QRect& geometry
     auto* list = new QListWidget(&parent);
     list->setObjectName(name);
     list->setGeometry(geometry);
-    list->setFocusPolicy(Qt::NoFocus);
+    list->setFocusPolicy(Qt::TabFocus);
     list->setStyleSheet(kListBox);
     return list;
 }

@@ -43,6 +43,22 @@ TEST_F(SessionWindows, SoftwareShopListsUnfoldAndAClickedRowIsTheOffer) {
     EXPECT_FALSE(control<QPushButton>("TForm3", "sbbuy")->isEnabled());
 }
 
+TEST_F(SessionWindows, ShopListsCanBeChosenFromTheKeyboard) {
+    session.game.state.hour = 12;
+    view("TForm3").show();
+    timers.advance(100);
+    view("TForm3").activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view("TForm3")));
+    auto* languages = control<QListWidget>("TForm3", "list3");
+    languages->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(shownText("TForm3", "Label9"), "") << "arriving at a list chooses nothing";
+    QTest::keyClick(languages, Qt::Key_Down);
+    EXPECT_EQ(shownText("TForm3", "Label9"), "$-5") << "Fortran, the first row";
+    QTest::keyClick(languages, Qt::Key_Down);
+    EXPECT_EQ(shownText("TForm3", "Label9"), "$15");
+    EXPECT_EQ(languages->currentRow(), 1);
+}
+
 TEST_F(SessionWindows, TheSoftwareShopShowsNoOfferOnceClosedForTheNight) {
     session.game.state.hour = 22;
     session.main.clock().start();
