@@ -151,16 +151,10 @@ Sync groupSync(QGroupBox& group) {
     };
 }
 
-QString lines(const std::vector<std::string>& items) {
-    QStringList joined;
-    for (const std::string& item : items) joined << qt(item);
-    return joined.join(u'\n');
-}
-
 // A memo shows the control's lines; the reader keeps his place while they stay the same.
 Sync memoSync(QTextEdit& memo) {
     return [&memo](const ControlView& view) {
-        const QString text = lines(view.items);
+        const QString text = joinedLines(view.items);
         if (memo.toPlainText() != text) memo.setPlainText(text);
     };
 }
@@ -168,7 +162,7 @@ Sync memoSync(QTextEdit& memo) {
 // A console shows the control's lines with the newest one in view, as a terminal does.
 Sync consoleSync(QPlainTextEdit& console) {
     return [&console](const ControlView& view) {
-        const QString text = lines(view.items);
+        const QString text = joinedLines(view.items);
         if (console.toPlainText() == text) return;
         console.setPlainText(text);
         console.verticalScrollBar()->setValue(console.verticalScrollBar()->maximum());
@@ -213,6 +207,12 @@ QString withMnemonic(const QString& text, const QString& letter) {
     const qsizetype at = letter.isEmpty() ? -1 : shown.indexOf(letter, 0, Qt::CaseInsensitive);
     if (at >= 0) shown.insert(at, u'&');
     return shown;
+}
+
+QString joinedLines(const std::vector<std::string>& lines) {
+    QStringList joined;
+    for (const std::string& line : lines) joined << qt(line);
+    return joined.join(u'\n');
 }
 
 bool isConsole(const QObject& widget) {

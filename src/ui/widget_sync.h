@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/window_model.h"
 
@@ -15,6 +16,9 @@ inline constexpr const char* kMnemonicProperty = "mnemonic";
 // `text` as a menu shows it: its own ampersands doubled, and the first `letter` (in any case)
 // marked as the mnemonic when the text holds it.
 QString withMnemonic(const QString& text, const QString& letter);
+
+// A control's lines as one text, a line break between them.
+QString joinedLines(const std::vector<std::string>& lines);
 
 // How `widget` shows a control, chosen by the kind of widget; empty for kinds that show none.
 std::function<void(const ControlView&)> widgetSync(QObject& widget);

@@ -5,6 +5,7 @@
 
 #include "form_parts.h"
 #include "game_look.h"
+#include "widget_sync.h"
 #include "window_parts.h"
 
 namespace kremnedol {

@@ -7,6 +7,7 @@
 
 #include "form_parts.h"
 #include "game_look.h"
+#include "widget_sync.h"
 #include "window_parts.h"
 
 namespace kremnedol {
@@ -49,9 +50,7 @@ void MissionsWindow::buildControls() {
     addButton(*this, "sbgo", {}, {380, 368, 200, 34})->setDefault(true);
     ModelBinder& binder = bindModel();
     binder.showWith("Memo1", [this](const ControlView& view) {
-        QStringList lines;
-        for (const std::string& line : view.items) lines << QString::fromStdString(line);
-        text_ = lines.join(u'\n');
+        text_ = joinedLines(view.items);
         showConsole();
     });
     binder.alsoShow(windowName(), [heading](const ControlView& window) {

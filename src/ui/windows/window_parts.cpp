@@ -113,10 +113,4 @@ QTextEdit* addMemo(QWidget& parent, const char* name) {
     return memo;
 }
 
-QString joinedLines(const std::vector<std::string>& lines) {
-    QStringList joined;
-    for (const std::string& line : lines) joined << QString::fromStdString(line);
-    return joined.join(u'\n');
-}
-
 }  // namespace kremnedol

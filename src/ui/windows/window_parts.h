@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QRect>
-#include <QString>
-#include <string>
-#include <vector>
 
 #include "model_binder.h"
 
@@ -25,6 +22,5 @@ QListWidget* addListBox(QWidget& parent, const char* name, const QRect& geometry
 QCheckBox* addCheckBox(QWidget& parent, const char* name, const QRect& geometry);
 // A read-only memo with its lines centred. Its position is left to the caller.
 QTextEdit* addMemo(QWidget& parent, const char* name);
-QString joinedLines(const std::vector<std::string>& lines);
 
 }  // namespace kremnedol
