@@ -11,6 +11,7 @@
 #include "chart_look.h"
 #include "game_look.h"
 #include "journal_plot.h"
+#include "value_scale.h"
 
 namespace kremnedol {
 
@@ -32,9 +33,8 @@ public:
         series_->setPen(QPen(look::kValue, 2));
         addSeries(series_);
         days_->setFormat("dd.MM.yy");
-        days_->setTickCount(5);
+        days_->setTickCount(kDayTicks);
         values_->setLabelFormat("%d");
-        values_->setTickCount(4);
         for (QAbstractAxis* axis :
              {static_cast<QAbstractAxis*>(days_), static_cast<QAbstractAxis*>(values_)}) {
             look::styleAxis(*axis);
@@ -50,18 +50,35 @@ public:
         line.reserve(static_cast<qsizetype>(points.size()));
         for (const PlotPoint& p : points) line.append(QPointF(msecsOf(p.day), p.value));
         series_->replace(line);
+        // A line needs two days; a single one shows as a dot.
+        series_->setPointsVisible(points.size() == 1);
+        // An empty plot shows its grid only: its title says there is no day yet.
+        days_->setLabelsVisible(!points.empty());
+        values_->setLabelsVisible(!points.empty());
         if (points.empty()) return;
         const auto [low, high] = std::minmax_element(
             points.begin(), points.end(),
             [](const PlotPoint& a, const PlotPoint& b) { return a.value < b.value; });
         const double margin = std::max(1.0, (high->value - low->value) * 0.08);
-        values_->setRange(low->value - margin, high->value + margin);
+        // Money, experience and mood are never below zero, nor is their axis.
+        const double bottom =
+            low->value >= 0 ? std::max(0.0, low->value - margin) : low->value - margin;
+        const ValueScale scale = roundValueScale(bottom, high->value + margin, kValueTicks);
+        values_->setRange(scale.low, scale.high);
+        values_->setTickCount(scale.ticks);
         // A single day still gets a span to sit in.
-        days_->setRange(QDateTime::fromMSecsSinceEpoch(msecsOf(points.front().day - 1)),
-                        QDateTime::fromMSecsSinceEpoch(msecsOf(points.back().day + 1)));
+        const Date first = points.front().day - 1;
+        const Date last = points.back().day + 1;
+        days_->setRange(QDateTime::fromMSecsSinceEpoch(msecsOf(first)),
+                        QDateTime::fromMSecsSinceEpoch(msecsOf(last)));
+        // Ticks at least a day apart, so that no date shows twice.
+        days_->setTickCount(std::min(kDayTicks, static_cast<int>(last - first) + 1));
     }
 
 private:
+    static constexpr int kDayTicks = 5;
+    static constexpr int kValueTicks = 4;
+
     QLineSeries* series_ = new QLineSeries(this);
     QDateTimeAxis* days_ = new QDateTimeAxis(this);
     QValueAxis* values_ = new QValueAxis(this);

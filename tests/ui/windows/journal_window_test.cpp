@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "session_windows.h"
+#include "value_scale.h"
 
 namespace kremnedol {
 namespace {
@@ -16,6 +17,27 @@ using testing::SessionWindows;
 QLineSeries* seriesOf(QChartView& view) {
     const auto series = view.chart()->series();
     return series.isEmpty() ? nullptr : qobject_cast<QLineSeries*>(series.front());
+}
+
+// The plots' value axes end and tick on round numbers at least one apart, so that no two
+// whole-number labels are the same.
+TEST(ValueScale, EndsAndTicksOnRoundNumbers) {
+    const struct {
+        double low, high;
+        ValueScale expected;
+    } cases[] = {
+        {199, 201, {199, 201, 3}},  // a flat line: one apart, not half
+        {57, 64, {55, 65, 3}},      // mood: fives
+        {0, 5400, {0, 6000, 4}},    // money: two thousands
+        {-12, 3, {-15, 5, 5}},      // below zero too
+        {1000, 1000.5, {1000, 1001, 2}},
+    };
+    for (const auto& c : cases) {
+        const ValueScale scale = roundValueScale(c.low, c.high, 4);
+        EXPECT_EQ(scale.low, c.expected.low) << c.low << ".." << c.high;
+        EXPECT_EQ(scale.high, c.expected.high) << c.low << ".." << c.high;
+        EXPECT_EQ(scale.ticks, c.expected.ticks) << c.low << ".." << c.high;
+    }
 }
 
 TEST_F(SessionWindows, TheJournalDrawsNothingUntilOpenedThenShowsEventsAndPlots) {
