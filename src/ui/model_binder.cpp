@@ -50,6 +50,7 @@ bool ModelBinder::bindControl(const ControlBinding& control) {
                   .doubleClick = [this, name] { model_.doubleClick(name); },
                   .select = [this, name](int value) { model_.select(name, value); },
                   .edit = [this, name](const std::string& text) { model_.edit(name, text); }});
+    if (control.select) letKeyboardChoose(*widget);
     if (isConsole(*widget)) widget->installEventFilter(this);
     return true;
 }

@@ -240,6 +240,10 @@ Sync widgetSync(QObject& widget) {
     return {};
 }
 
+void letKeyboardChoose(QObject& widget) {
+    if (auto* list = qobject_cast<QListWidget*>(&widget)) list->setFocusPolicy(Qt::TabFocus);
+}
+
 void forwardInput(QObject& widget, QObject& context, const ControlInput& input) {
     if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
         QObject::connect(button, &QAbstractButton::clicked, &context, input.click);

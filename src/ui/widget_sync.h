@@ -35,6 +35,10 @@ struct ControlInput {
 // window's keys.
 bool isConsole(const QObject& widget);
 
+// A list the player chooses from takes the keyboard (Tab, then the arrows); one he only reads
+// does not.
+void letKeyboardChoose(QObject& widget);
+
 // Connects `widget` to the input its kind can give: buttons, menu entries and menu titles (as the
 // menu opens) click, hover labels
 // double-click, sliders select a value, list boxes a row, tabs a page, edit boxes the text typed.

@@ -87,7 +87,8 @@ QListWidget* addListBox(QWidget& parent, const char* name, const QRect& geometry
     auto* list = new QListWidget(&parent);
     list->setObjectName(name);
     list->setGeometry(geometry);
-    list->setFocusPolicy(Qt::TabFocus);
+    // The binder lets the keyboard into the lists the player chooses from.
+    list->setFocusPolicy(Qt::NoFocus);
     list->setStyleSheet(kListBox);
     return list;
 }

@@ -50,6 +50,9 @@ TEST_F(SessionWindows, ShopListsCanBeChosenFromTheKeyboard) {
     view("TForm3").activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view("TForm3")));
     auto* languages = control<QListWidget>("TForm3", "list3");
+    EXPECT_TRUE(languages->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(control<QListWidget>("TJournal", "lbevents")->focusPolicy(), Qt::NoFocus)
+        << "a list the player only reads keeps out of the way";
     languages->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(shownText("TForm3", "Label9"), "") << "arriving at a list chooses nothing";
     QTest::keyClick(languages, Qt::Key_Down);
