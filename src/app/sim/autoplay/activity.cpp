@@ -22,6 +22,16 @@ void Activity::click(const std::string& window, const std::string& control) {
     act("click " + window + ' ' + control);
 }
 
+bool Activity::inWindow(const Screen& screen, const std::string& window,
+                        const std::function<void()>& open) {
+    if (screen.showing(window)) return true;
+    if (!opened_) {
+        opened_ = true;
+        open();
+    }
+    return false;
+}
+
 bool urgent(const Seat& seat, int eatBelow, int restBelow) {
     const Status& s = seat.status;
     return s.os == "N/A" || s.satiety <= eatBelow || s.energy <= restBelow;

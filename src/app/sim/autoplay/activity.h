@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,9 +36,14 @@ protected:
     void act(std::string line) { queued_.push_back(std::move(line)); }
     void click(const std::string& window, const std::string& control);
     void wait(int ms) { act("wait " + std::to_string(ms)); }
+    // Whether the activity's own window shows. The first time it does not, `open` queues the
+    // lines that open it; once it has closed again the activity has nothing left to do there.
+    bool inWindow(const Screen& screen, const std::string& window,
+                  const std::function<void()>& open);
 
 private:
     std::deque<std::string> queued_;
+    bool opened_ = false;
     int lines_ = 0;
 };
 

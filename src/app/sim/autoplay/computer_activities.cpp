@@ -90,13 +90,11 @@ public:
 private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (!s.showing("TForm5")) {
-            if (opened_) return;
-            opened_ = true;
+        const auto open = [&] {
             seat.memory.hardwareVisit = seat.status.date;
             click("TForm1", "sbupg");
-            return;
-        }
+        };
+        if (!inWindow(s, "TForm5", open)) return;
         const int money = static_cast<int>(numberIn(s.text("TForm5", "stmon")));
         for (const Part& part : wishes(seat.status, policy_, money)) {
             if (tried_.insert(part.button).second && s.usable("TForm5", part.button)) {
@@ -108,7 +106,6 @@ private:
     }
 
     const PolicySettings& policy_;
-    bool opened_ = false;
     std::set<std::string> tried_;
 };
 
@@ -169,15 +166,13 @@ public:
 private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (!s.showing("TForm3")) {
-            if (opened_) return;
-            opened_ = true;
+        const auto open = [&] {
             seat.memory.shopVisit = seat.status.hourStamp();
             click("TForm1", "sbbuy");
             click("TForm1", "psoft");
             wait(100);
-            return;
-        }
+        };
+        if (!inWindow(s, "TForm3", open)) return;
         noteRefusals(seat);
         if (!s.text("TForm3", "Label7").empty() || !buyNext(seat)) click("TForm3", "sbexit");
     }
@@ -271,7 +266,6 @@ private:
     }
 
     const PolicySettings& policy_;
-    bool opened_ = false;
     bool packsDone_ = false;
     int packs_ = 0;
     Purchase selected_{"", ""};
@@ -297,12 +291,7 @@ std::string bestInstallable(const Status& s, const Memory& memory) {
 class InstallBestSystem : public Activity {
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (!s.showing("TForm4")) {
-            if (opened_) return;
-            opened_ = true;
-            click("TForm1", "sbsoft");
-            return;
-        }
+        if (!inWindow(s, "TForm4", [&] { click("TForm1", "sbsoft"); })) return;
         const auto rows = s.view("TForm4", "list").items;
         seat.memory.ownedSystems.insert(rows.begin(), rows.end());
         if (s.saw("Места мало!!!")) seat.memory.installRefused = seat.status.date;
@@ -322,7 +311,6 @@ class InstallBestSystem : public Activity {
         wait(8100);
     }
 
-    bool opened_ = false;
     bool started_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <array>
 
+#include "provider_catalogue.h"
 #include "rounding.h"
 #include "sim/autoplay/activities.h"
 
@@ -38,26 +38,18 @@ public:
 private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (!s.showing("TForm17")) {
-            if (opened_) return;
-            opened_ = true;
+        const auto open = [&] {
             click("TForm1", "minternet");
             click("TForm1", "mprovider");
-            return;
-        }
-        struct Provider {
-            const char* button;
-            const char* fee;
         };
-        static const std::array<Provider, 4> kProviders = {{{"sbglasnet", "glas"},
-                                                            {"sblucky", "lucky"},
-                                                            {"sbadam", "adam"},
-                                                            {"sbrelcom", "relcom"}}};
+        if (!inWindow(s, "TForm17", open)) return;
+        const auto feeOf = [&](const ProviderEntry& p) {
+            return numberIn(s.text("TForm17", p.feeLabel));
+        };
         const auto cheapest = std::min_element(
-            kProviders.begin(), kProviders.end(), [&](const Provider& a, const Provider& b) {
-                return numberIn(s.text("TForm17", a.fee)) < numberIn(s.text("TForm17", b.fee));
-            });
-        const int fee = static_cast<int>(numberIn(s.text("TForm17", cheapest->fee)));
+            kProviders.begin(), kProviders.end(),
+            [&](const ProviderEntry& a, const ProviderEntry& b) { return feeOf(a) < feeOf(b); });
+        const int fee = static_cast<int>(feeOf(*cheapest));
         if (!chosen_ && seat.status.money - fee >= policy_.reserve) {
             chosen_ = true;
             click("TForm17", cheapest->button);
@@ -67,7 +59,6 @@ private:
     }
 
     const PolicySettings& policy_;
-    bool opened_ = false;
     bool chosen_ = false;
 };
 
@@ -80,13 +71,11 @@ class CallBbs : public Activity {
             inBbs(seat);
             return;
         }
-        if (!s.showing("TForm8")) {
-            if (opened_) return;
-            opened_ = true;
+        const auto open = [&] {
             seat.memory.lastBbsCall = seat.status.date;
             click("TForm1", "sbbbs");
-            return;
-        }
+        };
+        if (!inWindow(s, "TForm8", open)) return;
         if (!called_ && s.usable("TForm8", "sbcall")) {
             called_ = true;
             click("TForm8", "sbcall");
@@ -133,7 +122,6 @@ class CallBbs : public Activity {
         click("TForm7", "sbdisc");
     }
 
-    bool opened_ = false;
     bool called_ = false;
     bool inFiles_ = false;
     bool uploaded_ = false;
@@ -147,18 +135,15 @@ public:
 private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (s.showing("TForm10")) {
-            wait(3000);
-            return;
-        }
-        if (opened_) return;
-        opened_ = true;
-        if (seat.status.cooler) click("TForm1", "coolbut");
-        click("TForm1", protection_ ? "mdefence" : "mwrite");
+        const auto open = [&] {
+            if (seat.status.cooler) click("TForm1", "coolbut");
+            click("TForm1", protection_ ? "mdefence" : "mwrite");
+        };
+        if (!inWindow(s, "TForm10", open)) return;
+        wait(3000);
     }
 
     bool protection_;
-    bool opened_ = false;
 };
 
 // The risk number of a mission: being caught at a check is 1 in this.
@@ -173,13 +158,11 @@ public:
 private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (!s.showing("TForm18")) {
-            if (opened_) return;
-            opened_ = true;
+        const auto open = [&] {
             click("TForm1", "minternet");
             click("TForm1", "mmission");
-            return;
-        }
+        };
+        if (!inWindow(s, "TForm18", open)) return;
         if (s.text("TForm18", "Label1") == "Есть маскировочная прога!") {
             seat.memory.maskingProgram = true;
         }
@@ -237,7 +220,6 @@ private:
     }
 
     const PolicySettings& policy_;
-    bool opened_ = false;
     bool accepted_ = false;
     int waited_ = 0;
 };

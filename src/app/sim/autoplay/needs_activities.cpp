@@ -26,13 +26,11 @@ public:
 private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (!s.showing("Tedaform")) {
-            if (opened_) return;
-            opened_ = true;
+        const auto open = [&] {
             click("TForm1", "sbbuy");
             click("TForm1", "peda");
-            return;
-        }
+        };
+        if (!inWindow(s, "Tedaform", open)) return;
         static const std::array<Offer, 4> kFood = {
             {{"bstol", 10}, {"bzab", 20}, {"bkafe", 30}, {"brest", 50}}};
         const Offer* meal = bestAffordable(kFood, seat.status.money - spent_, policy_.reserve / 2);
@@ -45,7 +43,6 @@ private:
     }
 
     const PolicySettings& policy_;
-    bool opened_ = false;
     int spent_ = 0;  // the panel's money rolls behind the purchases
 };
 
@@ -56,12 +53,7 @@ public:
 private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (!s.showing("Tfunform")) {
-            if (opened_) return;
-            opened_ = true;
-            click("TForm1", "brazvl");
-            return;
-        }
+        if (!inWindow(s, "Tfunform", [&] { click("TForm1", "brazvl"); })) return;
         if (!s.usable("Tfunform", "sbexit")) {
             wait(1000);
             return;
@@ -81,7 +73,6 @@ private:
     }
 
     const PolicySettings& policy_;
-    bool opened_ = false;
     int spent_ = 0;
     int outings_ = 0;
 };

@@ -11,12 +11,7 @@ public:
 private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (!s.showing("TForm15")) {
-            if (opened_) return;
-            opened_ = true;
-            click("TForm1", "mlab");
-            return;
-        }
+        if (!inWindow(s, "TForm15", [&] { click("TForm1", "mlab"); })) return;
         const bool copying = s.usable("TForm15", "sbstop");
         if (copying && waited_++ < 30) {
             wait(2000);
@@ -33,7 +28,6 @@ private:
     }
 
     const PolicySettings& policy_;
-    bool opened_ = false;
     int copies_ = 0;
     int waited_ = 0;
 };
@@ -47,12 +41,7 @@ public:
 private:
     void decide(const Seat& seat) override {
         const Screen& s = seat.screen;
-        if (!s.showing("TForm16")) {
-            if (opened_) return;
-            opened_ = true;
-            click("TForm1", "mmarket");
-            return;
-        }
+        if (!inWindow(s, "TForm16", [&] { click("TForm1", "mmarket"); })) return;
         if (s.usable("TForm16", "Button1")) {
             ++offers_;
             click("TForm16", "Button1");
@@ -69,7 +58,6 @@ private:
     }
 
     const PolicySettings& policy_;
-    bool opened_ = false;
     int offers_ = 0;
     int waited_ = 0;
 };
